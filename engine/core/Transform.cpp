@@ -1,0 +1,116 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+Transform* Transform::Parent() const {
+    SceneObject* p = _owner->Parent();
+    return p ? &p->GetTransform() : nullptr;
+}
+
+void Transform::MarkDirty() {
+    if (_dirty) return; // children were marked when this one was
+    _dirty = true;
+    for (SceneObject* child : _owner->Children()) child->GetTransform().MarkDirty();
+}
+
+void Transform::UpdateWorld() const {
+    if (!_dirty) return;
+    if (const Transform* p = Parent()) {
+        Vector3 ps = p->LossyScale();
+        Quaternion pr = p->Rotation();
+        _worldPosition = p->Position() + pr * Vector3::Scale(ps, _localPosition);
+        _worldRotation = pr * _localRotation;
+        _worldScale = Vector3::Scale(ps, _localScale);
+    } else {
+        _worldPosition = _localPosition;
+        _worldRotation = _localRotation;
+        _worldScale = _localScale;
+    }
+    _dirty = false;
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+    _localPosition = p;
+    MarkDirtyForce();
+}
+
+void Transform::SetLocalRotation(Quaternion q) {
+    _localRotation = q;
+    MarkDirtyForce();
+}
+
+void Transform::SetLocalScale(Vector3 s) {
+    _localScale = s;
+    MarkDirtyForce();
+}
+
+void Transform::SetLocal(Vector3 p, Quaternion q, Vector3 s) {
+    _localPosition = p;
+    _localRotation = q;
+    _localScale = s;
+    MarkDirtyForce();
+}
+
+void Transform::MarkDirtyForce() {
+    _dirty = false;
+    MarkDirty();
+}
+
+Vector3 Transform::Position() const {
+    UpdateWorld();
+    return _worldPosition;
+}
+
+Quaternion Transform::Rotation() const {
+    UpdateWorld();
+    return _worldRotation;
+}
+
+Vector3 Transform::LossyScale() const {
+    UpdateWorld();
+    return _worldScale;
+}
+
+static float SafeDiv(float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; }
+
+void Transform::SetPosition(Vector3 p) {
+    if (const Transform* parent = Parent()) {
+        SetLocalPosition(parent->InverseTransformPoint(p));
+    } else {
+        SetLocalPosition(p);
+    }
+}
+
+void Transform::SetRotation(Quaternion q) {
+    if (const Transform* parent = Parent()) {
+        SetLocalRotation(parent->Rotation().Inverse() * q);
+    } else {
+        SetLocalRotation(q);
+    }
+}
+
+void Transform::SetRight(Vector3 right) {
+    float angle = std::atan2(right.y, right.x) * RAD_TO_DEG;
+    SetRotation(Quaternion::Euler(0, 0, angle));
+}
+
+void Transform::SetUp(Vector3 up) {
+    float angle = std::atan2(-up.x, up.y) * RAD_TO_DEG;
+    SetRotation(Quaternion::Euler(0, 0, angle));
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+    return Position() + Rotation() * Vector3::Scale(LossyScale(), local);
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+    Vector3 d = Rotation().Inverse() * (world - Position());
+    Vector3 s = LossyScale();
+    return {SafeDiv(d.x, s.x), SafeDiv(d.y, s.y), SafeDiv(d.z, s.z)};
+}
+
+} // namespace engine

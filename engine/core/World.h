@@ -1,0 +1,76 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+class Component;
+class Object;
+class SceneObject;
+
+// Owns the scenes and drives component hooks: pending starts, updates, late updates and
+// deferred destruction. One world exists while an Application runs (tests may make their own).
+class World {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current() { return _current; }
+
+    Scene& ActiveScene() { return *_active; }
+    Scene& PersistentScene() { return *_persistent; }
+
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    // Single mode: every object of the active scene is destroyed, then the builder runs.
+    bool LoadScene(const std::string& name);
+    // The load happens at the start of the next frame.
+    void LoadSceneAsync(const std::string& name) { _pendingScene = name; }
+
+    void RunPendingSceneLoad();
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunDestroys();
+
+    void BroadcastPause(bool paused);
+    void BroadcastFocus(bool focused);
+    void BroadcastQuit();
+
+    size_t LiveComponentCount() const { return _updateList.size() - _holes; }
+
+    // Hook plumbing used by SceneObject and Component.
+    void QueueDestroy(Object* target);
+    void DestroyNow(Object* target);
+    void OnComponentLive(Component* c);
+    void OnComponentDead(Component* c);
+    static void CallHook(Component* c, void (Component::*hook)(), const char* hookName);
+
+private:
+    void DestroyObjectTree(SceneObject* o);
+    void DestroyComponent(Component* c);
+    void ForEachComponent(const std::function<void(Component*)>& fn);
+
+    static World* _current;
+    std::unique_ptr<Scene> _active;
+    std::unique_ptr<Scene> _persistent;
+    std::map<std::string, SceneBuilder> _builders;
+    std::string _pendingScene;
+    std::vector<Component*> _updateList;
+    size_t _holes = 0;
+    std::vector<Component*> _pendingStarts;
+    std::vector<Component*> _startBatch;
+    std::vector<Ref<Object>> _destroyQueue;
+    std::vector<Ref<Object>> _destroyBatch;
+};
+
+} // namespace engine
