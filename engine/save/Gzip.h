@@ -1,0 +1,19 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// gzip streams through zlib, whole buffers at a time (save files are small).
+class Gzip {
+public:
+    // Decompressed data larger than this is refused rather than exhausting memory.
+    static constexpr size_t MAX_INFLATED_BYTES = 64u * 1024u * 1024u;
+
+    static bool Compress(std::string_view input, std::string& output, std::string& error);
+    // Fails on a damaged or truncated stream and on bytes after the stream's end.
+    static bool Decompress(std::string_view input, std::string& output, std::string& error);
+};
+
+} // namespace engine

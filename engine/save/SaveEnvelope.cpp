@@ -1,0 +1,81 @@
+#include "engine/save/SaveEnvelope.h"
+
+#include <sodium.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+
+static_assert(SaveEnvelope::NONCE_BYTES == crypto_aead_xchacha20poly1305_ietf_NPUBBYTES);
+static_assert(SaveEnvelope::TAG_BYTES == crypto_aead_xchacha20poly1305_ietf_ABYTES);
+
+const unsigned char* Bytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
+unsigned char* Bytes(std::string& text) {
+    return reinterpret_cast<unsigned char*>(text.data());
+}
+
+} // namespace
+
+bool SaveEnvelope::Seal(std::string_view plaintext, std::string_view password, const SaveKeyStore::Salt& salt,
+                        const SaveKdfCost& cost, std::string& sealed) {
+    SaveKeyStore::Key key{};
+    if (!SaveKeyStore::Derive(password, salt, cost, key))
+        return false;
+    sealed.assign(HEADER_BYTES + plaintext.size() + TAG_BYTES, '\0');
+    std::memcpy(sealed.data(), MAGIC, sizeof(MAGIC));
+    sealed[4] = static_cast<char>(FORMAT_VERSION & 0xFF);
+    sealed[5] = static_cast<char>(FORMAT_VERSION >> 8);
+    std::memcpy(sealed.data() + SALT_OFFSET, salt.data(), salt.size());
+    randombytes_buf(sealed.data() + NONCE_OFFSET, NONCE_BYTES);
+    unsigned long long cipherBytes = 0;
+    crypto_aead_xchacha20poly1305_ietf_encrypt(Bytes(sealed) + HEADER_BYTES, &cipherBytes, Bytes(plaintext),
+                                               plaintext.size(), Bytes(sealed), HEADER_BYTES, nullptr,
+                                               Bytes(sealed) + NONCE_OFFSET, key.data());
+    sodium_memzero(key.data(), key.size());
+    sealed.resize(HEADER_BYTES + static_cast<size_t>(cipherBytes));
+    return true;
+}
+
+bool SaveEnvelope::Open(std::string_view sealed, std::string_view password, const SaveKdfCost& cost,
+                        std::string& plaintext, SaveKeyStore::Salt& salt, std::string& error) {
+    plaintext.clear();
+    if (sealed.size() < sizeof(MAGIC) || std::memcmp(sealed.data(), MAGIC, sizeof(MAGIC)) != 0) {
+        error = "not a save file (bad magic)";
+        return false;
+    }
+    if (sealed.size() < HEADER_BYTES + TAG_BYTES) {
+        error = "file truncated (" + std::to_string(sealed.size()) + " bytes)";
+        return false;
+    }
+    const auto version =
+        static_cast<uint16_t>(static_cast<uint8_t>(sealed[4]) | (static_cast<uint8_t>(sealed[5]) << 8));
+    if (version != FORMAT_VERSION) {
+        error = "unsupported format version " + std::to_string(version);
+        return false;
+    }
+    std::memcpy(salt.data(), sealed.data() + SALT_OFFSET, salt.size());
+    SaveKeyStore::Key key{};
+    if (!SaveKeyStore::Derive(password, salt, cost, key)) {
+        error = "key derivation failed";
+        return false;
+    }
+    const std::string_view cipher = sealed.substr(HEADER_BYTES);
+    plaintext.resize(cipher.size() - TAG_BYTES);
+    unsigned long long plainBytes = 0;
+    const int code = crypto_aead_xchacha20poly1305_ietf_decrypt(
+        Bytes(plaintext), &plainBytes, nullptr, Bytes(cipher), cipher.size(), Bytes(sealed), HEADER_BYTES,
+        Bytes(sealed) + NONCE_OFFSET, key.data());
+    sodium_memzero(key.data(), key.size());
+    if (code != 0) {
+        plaintext.clear();
+        error = "authentication failed (wrong password or damaged file)";
+        return false;
+    }
+    plaintext.resize(static_cast<size_t>(plainBytes));
+    return true;
+}
+
+} // namespace engine

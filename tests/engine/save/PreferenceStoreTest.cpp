@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "FileBytes.h"
+#include "LogCapture.h"
+#include "TempFolder.h"
+#include "engine/save/AtomicFile.h"
+#include "engine/save/PreferenceStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::AtomicFile;
+using engine::EnumSaveLoadSource;
+using engine::LogLevel;
+using engine::PreferenceStore;
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    fs::path PrefPath() const { return _folder.Path() / "preferences.json"; }
+    TempFolder _folder;
+};
+
+TEST_F(PreferenceStoreTest, ValuesRoundTripThroughTheFile) {
+    PreferenceStore store(PrefPath());
+    EXPECT_EQ(store.Load().Source, EnumSaveLoadSource::Fresh);
+    store.SetInt("DailyResetDay", 19876);
+    store.SetInt("Lowest", std::numeric_limits<int32_t>::min());
+    store.SetFloat("Volume", 0.1f);
+    store.SetFloat("Tiny", std::numeric_limits<float>::denorm_min());
+    store.SetString("InitSuperProperties", "1");
+    store.SetString("Name", "\xed\x95\x9c \"q\"");
+    store.SetString("Gone", "x");
+    EXPECT_TRUE(store.DeleteKey("Gone"));
+    ASSERT_TRUE(store.Save());
+
+    PreferenceStore loaded(PrefPath());
+    EXPECT_EQ(loaded.Load().Source, EnumSaveLoadSource::MainFile);
+    EXPECT_EQ(loaded.GetInt("DailyResetDay"), 19876);
+    EXPECT_EQ(loaded.GetInt("Lowest"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(loaded.GetFloat("Volume"), 0.1f) << "floats come back bit-exact";
+    EXPECT_EQ(loaded.GetFloat("Tiny"), std::numeric_limits<float>::denorm_min());
+    EXPECT_EQ(loaded.GetString("InitSuperProperties"), "1");
+    EXPECT_EQ(loaded.GetString("Name"), "\xed\x95\x9c \"q\"");
+    EXPECT_FALSE(loaded.HasKey("Gone"));
+    EXPECT_EQ(loaded.GetInt("Absent", 4), 4);
+    EXPECT_EQ(loaded.GetString("Absent", "d"), "d");
+}
+
+TEST_F(PreferenceStoreTest, WrongTypeReadGivesDefaultAndWarnsNamingTheKey) {
+    PreferenceStore store(PrefPath());
+    store.SetString("InitSuperProperties", "1");
+    store.SetFloat("Volume", 0.5f);
+    LogCapture log;
+    EXPECT_EQ(store.GetInt("InitSuperProperties", 3), 3);
+    EXPECT_TRUE(log.Has(LogLevel::Warning, {"\"InitSuperProperties\"", "string", "int"}));
+    EXPECT_EQ(store.GetInt("Volume", 2), 2) << "a float is not silently truncated to an int";
+    EXPECT_EQ(store.GetFloat("InitSuperProperties", 1.5f), 1.5f);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
+}
+
+TEST_F(PreferenceStoreTest, NonFiniteFloatIsRefusedSoTheFileStaysValid) {
+    PreferenceStore store(PrefPath());
+    store.SetFloat("Volume", 0.25f);
+    store.SetFloat("Volume", std::nanf(""));
+    store.SetFloat("Speed", std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store.GetFloat("Volume"), 0.25f);
+    EXPECT_FALSE(store.HasKey("Speed"));
+    ASSERT_TRUE(store.Save());
+    PreferenceStore loaded(PrefPath());
+    EXPECT_EQ(loaded.Load().Source, EnumSaveLoadSource::MainFile);
+}
+
+TEST_F(PreferenceStoreTest, BrokenFileIsMovedAsideAndTheStoreStartsEmpty) {
+    const char* broken[] = {
+        "{\"Volume\": {\"type\": \"float\", \"value\": 0.5",
+        "[1, 2]",
+        "{\"Volume\": {\"type\": \"float\", \"value\": \"loud\"}}",
+        "{\"Day\": {\"type\": \"int\", \"value\": 4294967296}}",
+        "{\"Day\": {\"type\": \"double\", \"value\": 1}}",
+        "",
+    };
+    for (size_t i = 0; i < std::size(broken); ++i) {
+        const char* text = broken[i];
+        SCOPED_TRACE(text);
+        const fs::path path = _folder.Path() / ("prefs-" + std::to_string(i) + ".json");
+        WriteBytes(path, text);
+        LogCapture log;
+        PreferenceStore store(path);
+        store.SetInt("Stale", 1);
+        auto result = store.Load();
+        EXPECT_EQ(result.Source, EnumSaveLoadSource::Reset);
+        EXPECT_FALSE(store.HasKey("Stale"));
+        EXPECT_FALSE(store.HasKey("Volume"));
+        ASSERT_EQ(result.MovedAside.size(), 1u);
+        EXPECT_EQ(ReadBytes(result.MovedAside[0]), text);
+        EXPECT_TRUE(log.Has(LogLevel::Error, {path.string(), "json"}));
+    }
+}
+
+TEST_F(PreferenceStoreTest, SecondSaveKeepsABackupThatIsUsedWhenTheFileBreaks) {
+    PreferenceStore store(PrefPath());
+    store.SetInt("Day", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("Day", 2);
+    ASSERT_TRUE(store.Save());
+    WriteBytes(PrefPath(), "{ not json");
+
+    PreferenceStore loaded(PrefPath());
+    auto result = loaded.Load();
+    EXPECT_EQ(result.Source, EnumSaveLoadSource::Backup);
+    EXPECT_EQ(loaded.GetInt("Day"), 1);
+    EXPECT_EQ(result.MovedAside.size(), 1u);
+    EXPECT_TRUE(fs::exists(AtomicFile::BackupPath(PrefPath())));
+}
+
+TEST_F(PreferenceStoreTest, SaveIntoAMissingFolderFails) {
+    PreferenceStore store(_folder.Path() / "absent" / "preferences.json");
+    store.SetInt("Day", 1);
+    LogCapture log;
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log.Has(LogLevel::Error, {"preferences.json"}));
+}
+
+} // namespace
