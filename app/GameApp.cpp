@@ -1,17 +1,23 @@
 #include "app/GameApp.h"
 
+#include "app/GameModuleCenter.h"
 #include "app/Scenes.h"
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
+#include "framework/core/EngineModuleCenter.h"
 
 namespace app {
 
 int RunGame(const engine::AppOptions& options) {
     engine::Application application(options);
-    if (!application.Init()) return 1;
+    if (!application.Init())
+        return 1;
     RegisterScenes(application.GetWorld());
     application.GetWorld().LoadScene(BOOT_SCENE);
-    return application.Run();
+    const int exitCode = application.Run();
+    // The modules go before the engine they run on; no module hook runs.
+    GameModuleCenter::Destroy();
+    EngineModuleCenter::Destroy();
+    return exitCode;
 }
 
 } // namespace app

@@ -1,0 +1,8 @@
+#include "app/EditorMainScript.h"
+
+EditorMainScript::~EditorMainScript() = default;
+
+void EditorMainScript::Start() {
+    BeginStart();
+    StartFlow();
+}

@@ -1,0 +1,77 @@
+#include "app/GameModuleCenter.h"
+
+#include <memory>
+
+#include "app/GamePoolCenter.h"
+#include "battle/animation/BattleAnimationModule.h"
+#include "battle/animation/EffectModule.h"
+#include "battle/control/GameControlModule.h"
+#include "battle/roles/PlayerModule.h"
+#include "battle/world/BulletModule.h"
+#include "battle/world/ParallaxModule.h"
+#include "battle/world/SpawnEnemyModule.h"
+#include "flow/CurrencyModule.h"
+#include "flow/GameStateModule.h"
+#include "flow/PopupModule.h"
+#include "flow/SignInModule.h"
+#include "flow/TentacleModule.h"
+#include "flow/TutorialModule.h"
+#include "framework/config/GameConfigModule.h"
+#include "framework/core/GameObjectPool.h"
+#include "framework/core/TimeCountingModule.h"
+#include "screens/GameUIModule.h"
+
+namespace {
+std::unique_ptr<GameModuleCenter>& Owned() {
+    static std::unique_ptr<GameModuleCenter> owned;
+    return owned;
+}
+} // namespace
+
+GameModuleCenter::GameModuleCenter() = default;
+GameModuleCenter::~GameModuleCenter() = default;
+
+void GameModuleCenter::Create() {
+    Destroy();
+    GamePoolCenter::Init();
+    Owned() = std::make_unique<GameModuleCenter>();
+    GameModuleCenter* center = Owned().get();
+    center->AddModule<GameUIModule>();
+    center->AddModule<GameStateModule>();
+    center->AddModule<GameObjectPool>();
+    center->AddModule<GameConfigModule>();
+    center->AddModule<CurrencyModule>();
+    center->AddModule<TimeCountingModule>();
+    center->AddModule<ParallaxModule>();
+    center->AddModule<SpawnEnemyModule>();
+    center->AddModule<PlayerModule>();
+    center->AddModule<GameControlModule>();
+    center->AddModule<TentacleModule>();
+    center->AddModule<EffectModule>();
+    center->AddModule<BulletModule>();
+    center->AddModule<SignInModule>();
+    center->AddModule<TutorialModule>();
+    center->AddModule<PopupModule>();
+    center->AddModule<BattleAnimationModule>();
+    ModuleCenter::InitModule(center);
+}
+
+void GameModuleCenter::Update() {
+    ModuleCenter::Update(Instance());
+}
+
+void GameModuleCenter::LateUpdate() {
+    ModuleCenter::LateUpdate(Instance());
+}
+
+void GameModuleCenter::Deinit() {
+    ModuleCenter::Deinit(Instance());
+}
+
+void GameModuleCenter::Destroy() {
+    if (!Owned())
+        return;
+    ModuleCenter::Destroy(Owned().get());
+    Owned().reset();
+    GamePoolCenter::Deinit();
+}

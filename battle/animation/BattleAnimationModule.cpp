@@ -1,0 +1,4 @@
+#include "battle/animation/BattleAnimationModule.h"
+
+BattleAnimationModule::BattleAnimationModule() = default;
+BattleAnimationModule::~BattleAnimationModule() = default;

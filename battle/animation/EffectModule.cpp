@@ -1,0 +1,4 @@
+#include "battle/animation/EffectModule.h"
+
+EffectModule::EffectModule() = default;
+EffectModule::~EffectModule() = default;

@@ -1,0 +1,4 @@
+#include "battle/control/GameControlModule.h"
+
+GameControlModule::GameControlModule() = default;
+GameControlModule::~GameControlModule() = default;

@@ -1,0 +1,4 @@
+#include "battle/roles/PlayerModule.h"
+
+PlayerModule::PlayerModule() = default;
+PlayerModule::~PlayerModule() = default;

@@ -1,0 +1,4 @@
+#include "battle/world/BulletModule.h"
+
+BulletModule::BulletModule() = default;
+BulletModule::~BulletModule() = default;

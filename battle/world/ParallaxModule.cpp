@@ -1,0 +1,4 @@
+#include "battle/world/ParallaxModule.h"
+
+ParallaxModule::ParallaxModule() = default;
+ParallaxModule::~ParallaxModule() = default;

@@ -1,0 +1,4 @@
+#include "battle/world/SpawnEnemyModule.h"
+
+SpawnEnemyModule::SpawnEnemyModule() = default;
+SpawnEnemyModule::~SpawnEnemyModule() = default;

@@ -1,0 +1,4 @@
+#include "flow/CurrencyModule.h"
+
+CurrencyModule::CurrencyModule() = default;
+CurrencyModule::~CurrencyModule() = default;

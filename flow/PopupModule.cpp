@@ -1,0 +1,4 @@
+#include "flow/PopupModule.h"
+
+PopupModule::PopupModule() = default;
+PopupModule::~PopupModule() = default;

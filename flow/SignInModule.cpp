@@ -1,0 +1,4 @@
+#include "flow/SignInModule.h"
+
+SignInModule::SignInModule() = default;
+SignInModule::~SignInModule() = default;

@@ -1,0 +1,4 @@
+#include "flow/TentacleModule.h"
+
+TentacleModule::TentacleModule() = default;
+TentacleModule::~TentacleModule() = default;

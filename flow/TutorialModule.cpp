@@ -1,0 +1,4 @@
+#include "flow/TutorialModule.h"
+
+TutorialModule::TutorialModule() = default;
+TutorialModule::~TutorialModule() = default;

@@ -1,0 +1,9 @@
+#include "flow/states/SettlementState.h"
+
+void SettlementState::OnEnter(IState*) {
+    OnEnterState(TYPE);
+}
+
+void SettlementState::OnLeave(IState*) {
+    OnLeaveState(TYPE);
+}

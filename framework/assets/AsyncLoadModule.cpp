@@ -1,0 +1,4 @@
+#include "framework/assets/AsyncLoadModule.h"
+
+AsyncLoadModule::AsyncLoadModule() = default;
+AsyncLoadModule::~AsyncLoadModule() = default;

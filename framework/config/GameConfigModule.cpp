@@ -1,0 +1,4 @@
+#include "framework/config/GameConfigModule.h"
+
+GameConfigModule::GameConfigModule() = default;
+GameConfigModule::~GameConfigModule() = default;

@@ -1,0 +1,4 @@
+#include "framework/core/CommandPool.h"
+
+CommandPool::CommandPool() = default;
+CommandPool::~CommandPool() = default;

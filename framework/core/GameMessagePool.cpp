@@ -1,0 +1,4 @@
+#include "framework/core/GameMessagePool.h"
+
+GameMessagePool::GameMessagePool() = default;
+GameMessagePool::~GameMessagePool() = default;

@@ -1,0 +1,7 @@
+#pragma once
+
+class ICommand {
+public:
+    virtual ~ICommand() = default;
+    virtual void Run() = 0;
+};

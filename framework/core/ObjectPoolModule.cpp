@@ -1,0 +1,4 @@
+#include "framework/core/ObjectPoolModule.h"
+
+ObjectPoolModule::ObjectPoolModule() = default;
+ObjectPoolModule::~ObjectPoolModule() = default;

@@ -1,0 +1,4 @@
+#include "framework/save/ArchiveModule.h"
+
+ArchiveModule::ArchiveModule() = default;
+ArchiveModule::~ArchiveModule() = default;

@@ -1,0 +1,4 @@
+#include "framework/sound/SoundModule.h"
+
+SoundModule::SoundModule() = default;
+SoundModule::~SoundModule() = default;

@@ -1,0 +1,4 @@
+#include "framework/ui/UIModule.h"
+
+UIModule::UIModule() = default;
+UIModule::~UIModule() = default;

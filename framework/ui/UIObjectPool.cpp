@@ -1,0 +1,4 @@
+#include "framework/ui/UIObjectPool.h"
+
+UIObjectPool::UIObjectPool() = default;
+UIObjectPool::~UIObjectPool() = default;

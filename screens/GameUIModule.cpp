@@ -1,0 +1,4 @@
+#include "screens/GameUIModule.h"
+
+GameUIModule::GameUIModule() = default;
+GameUIModule::~GameUIModule() = default;

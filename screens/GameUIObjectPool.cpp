@@ -1,0 +1,4 @@
+#include "screens/GameUIObjectPool.h"
+
+GameUIObjectPool::GameUIObjectPool() = default;
+GameUIObjectPool::~GameUIObjectPool() = default;

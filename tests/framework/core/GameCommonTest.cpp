@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "LogLines.h"
+#include "engine/core/Random.h"
+#include "engine/core/WallClock.h"
+#include "framework/core/GameCommon.h"
+
+namespace {
+
+TEST(GameCommon, SpeedsAndExchange) {
+    EXPECT_FLOAT_EQ(GameCommon::MoveSpeedPerFrame(6.0f), 0.1f);
+    const std::pair<int, int> exchange[] = {{1, 1}, {100, 2}, {0, 0}, {50, 1}, {51, 2}};
+    for (auto [coins, diamonds] : exchange)
+        EXPECT_EQ(GameCommon::CalculateCurrencyExchangeValue(coins), diamonds);
+}
+
+TEST(GameCommon, SplittingDropsEmptyPartsAndSkipsNonNumbers) {
+    EXPECT_EQ(GameCommon::SplitStringToArrayByComma("a,,b,"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(GameCommon::SplitStringToArrayByColon(":x:y"), (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(GameCommon::SplitStringToInt32ListByCommon("1,x,,3"), (std::vector<int32_t>{1, 3}));
+    EXPECT_EQ(GameCommon::SplitStringToInt32ListByCommon("-2, 4,99999999999"), (std::vector<int32_t>{-2, 4}));
+    EXPECT_EQ(GameCommon::SplitStringToVector2ByComma("1.5,-2"), engine::Vector2(1.5f, -2.0f));
+    EXPECT_EQ(GameCommon::SplitStringToVector2ByComma("7"), engine::Vector2());
+    LogLines log;
+    EXPECT_EQ(GameCommon::SplitStringToVector2ByComma("1,abc"), engine::Vector2());
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "1,abc"));
+}
+
+TEST(GameCommon, Formatting) {
+    EXPECT_EQ(GameCommon::UnitFloat2String(1.0f), "1.00");
+    EXPECT_EQ(GameCommon::UnitFloat2String(-2.345f), "-2.35");
+    EXPECT_EQ(GameCommon::TransTimeSecondIntToString(3725), "01:02:05");
+    EXPECT_EQ(GameCommon::TransTimeSecondIntToString(25 * 3600), "01:00:00");
+    EXPECT_EQ(GameCommon::TransTimeMinuteIntToString(125), "02:05");
+}
+
+TEST(GameCommon, TimeStampsComeFromTheWallClock) {
+    engine::WallClock::SetForTest(engine::WallClock::TimePoint(std::chrono::milliseconds(1700000000123)));
+    EXPECT_EQ(GameCommon::GetCurrentTimeStamp(true), 1700000000);
+    EXPECT_EQ(GameCommon::GetCurrentTimeStamp(false), 1700000000123);
+    engine::WallClock::ClearTestTime();
+}
+
+TEST(GameCommon, WeightedChoice) {
+    engine::Random random(7);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(GameCommon::ProbabilityRandomNumber({0, 0, 5}, random), 2);
+    EXPECT_EQ(GameCommon::ProbabilityRandomNumber({0, 0, 0}, random), 0);
+    int seen[2] = {0, 0};
+    for (int i = 0; i < 400; ++i)
+        ++seen[GameCommon::ProbabilityRandomNumber({1, 3}, random)];
+    EXPECT_GT(seen[1], seen[0]);
+}
+
+} // namespace
