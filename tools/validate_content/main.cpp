@@ -1,0 +1,13 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "framework/config/ConfigValidatorCommand.h"
+
+// Checks the game's content folder; run by scripts/test before the tests.
+int main(int argc, char** argv) {
+    engine::Log::SetConsoleEnabled(false); // the problems are printed as lines of their own
+    std::vector<std::string> args(argv + 1, argv + argc);
+    return ConfigValidatorCommand::Run(args, std::cout);
+}
