@@ -70,30 +70,57 @@ bool Application::Init() {
 
 int Application::AddPhaseHandler(FramePhase phase, std::function<void()> handler) {
     int id = _nextHandlerId++;
-    _phaseHandlers.push_back({id, phase, std::move(handler)});
+    (_runningHandlers ? _addedPhaseHandlers : _phaseHandlers).push_back({id, phase, std::move(handler)});
     return id;
 }
 
 int Application::AddEventHandler(std::function<void(const SDL_Event&)> handler) {
     int id = _nextHandlerId++;
-    _eventHandlers.push_back({id, std::move(handler)});
+    (_runningHandlers ? _addedEventHandlers : _eventHandlers).push_back({id, std::move(handler)});
     return id;
 }
 
 void Application::RemoveHandler(int id) {
-    std::erase_if(_phaseHandlers, [id](const PhaseHandler& h) { return h.id == id; });
-    std::erase_if(_eventHandlers, [id](const EventHandler& h) { return h.id == id; });
+    if (id <= 0) return;
+    auto removePhase = [id](PhaseHandler& h) { return h.id == id; };
+    auto removeEvent = [id](EventHandler& h) { return h.id == id; };
+    std::erase_if(_addedPhaseHandlers, removePhase);
+    std::erase_if(_addedEventHandlers, removeEvent);
+    if (!_runningHandlers) {
+        std::erase_if(_phaseHandlers, removePhase);
+        std::erase_if(_eventHandlers, removeEvent);
+        return;
+    }
+    // A running handler may be the one removed: it stays in place until the pass is over.
+    for (auto& h : _phaseHandlers)
+        if (h.id == id) h.id = 0;
+    for (auto& h : _eventHandlers)
+        if (h.id == id) h.id = 0;
+}
+
+void Application::MergeHandlers() {
+    std::erase_if(_phaseHandlers, [](const PhaseHandler& h) { return h.id == 0; });
+    std::erase_if(_eventHandlers, [](const EventHandler& h) { return h.id == 0; });
+    for (auto& h : _addedPhaseHandlers) _phaseHandlers.push_back(std::move(h));
+    for (auto& h : _addedEventHandlers) _eventHandlers.push_back(std::move(h));
+    _addedPhaseHandlers.clear();
+    _addedEventHandlers.clear();
 }
 
 void Application::RunPhase(FramePhase phase) {
-    for (size_t i = 0; i < _phaseHandlers.size(); ++i) {
-        if (_phaseHandlers[i].phase != phase) continue;
+    _runningHandlers = true;
+    for (auto& h : _phaseHandlers) {
+        if (h.id == 0 || h.phase != phase) continue;
         try {
-            _phaseHandlers[i].fn();
+            h.fn();
         } catch (const std::exception& e) {
             Log::Error(std::string("exception in frame phase: ") + e.what());
+        } catch (...) {
+            Log::Error("exception in frame phase");
         }
     }
+    _runningHandlers = false;
+    MergeHandlers();
 }
 
 void Application::SendPause(bool paused) { _world->BroadcastPause(paused); }
@@ -114,7 +141,19 @@ void Application::PumpEvents() {
             break;
         default: break;
         }
-        for (size_t i = 0; i < _eventHandlers.size(); ++i) _eventHandlers[i].fn(e);
+        _runningHandlers = true;
+        for (auto& h : _eventHandlers) {
+            if (h.id == 0) continue;
+            try {
+                h.fn(e);
+            } catch (const std::exception& ex) {
+                Log::Error(std::string("exception in event handler: ") + ex.what());
+            } catch (...) {
+                Log::Error("exception in event handler");
+            }
+        }
+        _runningHandlers = false;
+        MergeHandlers();
     }
 }
 
@@ -168,6 +207,10 @@ void Application::FinishQuit() {
 }
 
 int Application::Run() {
+    if (_options.frames == 0) {
+        Quit(0);
+        FinishQuit();
+    }
     while (!_hasQuit) {
         unsigned long long start = SDL_GetPerformanceCounter();
         Step();

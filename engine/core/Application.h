@@ -81,6 +81,11 @@ private:
     };
     std::vector<PhaseHandler> _phaseHandlers;
     std::vector<EventHandler> _eventHandlers;
+    // Handlers added while handlers run join afterwards; removed ones get id 0 until then.
+    std::vector<PhaseHandler> _addedPhaseHandlers;
+    std::vector<EventHandler> _addedEventHandlers;
+    bool _runningHandlers = false;
+    void MergeHandlers();
     int _nextHandlerId = 1;
 };
 

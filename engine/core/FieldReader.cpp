@@ -44,15 +44,14 @@ bool FieldReader::Read(std::string_view name, Color& out) const {
     if (v.is_string()) {
         // "#rrggbb" or "#rrggbbaa"
         std::string s = v.get<std::string>();
-        if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
-            try {
-                unsigned long n = std::stoul(s.substr(1), nullptr, 16);
-                if (s.size() == 7) n = (n << 8) | 0xff;
-                out = {((n >> 24) & 0xff) / 255.0f, ((n >> 16) & 0xff) / 255.0f, ((n >> 8) & 0xff) / 255.0f,
-                       (n & 0xff) / 255.0f};
-                return true;
-            } catch (...) {
-            }
+        bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+                   s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
+        if (hex) {
+            unsigned long n = std::stoul(s.substr(1), nullptr, 16);
+            if (s.size() == 7) n = (n << 8) | 0xff;
+            out = {((n >> 24) & 0xff) / 255.0f, ((n >> 16) & 0xff) / 255.0f, ((n >> 8) & 0xff) / 255.0f,
+                   (n & 0xff) / 255.0f};
+            return true;
         }
         Fail(name, "expected \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]");
         return false;

@@ -26,7 +26,10 @@ public:
 
 protected:
     friend class World;
+    friend class SceneObject;
     bool _destroying = false;
+    // Set once its destruction has begun; a second Destroy or DestroyImmediate is then a no-op.
+    bool _dying = false;
 
 private:
     LifeBlock* _life;

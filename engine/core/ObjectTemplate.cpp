@@ -21,10 +21,16 @@ bool ReadVector(const nlohmann::json& j, const char* key, Vector3& out) {
 
 std::shared_ptr<ObjectTemplate> ObjectTemplate::Parse(const std::string& text, const std::string& fileName,
                                                       std::string* error) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        std::string msg = fileName + ": not valid JSON";
-        if (error) *error = msg;
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::parse_error& e) {
+        std::string msg = fileName + ": not valid JSON at byte " + std::to_string(e.byte);
+        if (error) {
+            *error = msg;
+        } else {
+            Log::Error(msg);
+        }
         return nullptr;
     }
     return FromJson(root, fileName, error);
@@ -36,7 +42,11 @@ std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(const nlohmann::json& r
     t->_fileName = fileName;
     std::string why;
     if (!t->ParseNode(root, "", &why)) {
-        if (error) *error = fileName + ": " + why;
+        if (error) {
+            *error = fileName + ": " + why;
+        } else {
+            Log::Error(fileName + ": " + why);
+        }
         return nullptr;
     }
     return t;
@@ -54,8 +64,9 @@ bool ObjectTemplate::ParseNode(const nlohmann::json& j, const std::string& paren
     }
     node.name = j.value("name", std::string("GameObject"));
     node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
+    const std::string path = node.path; // node itself is moved into the list below
     auto fail = [&](const std::string& field, const std::string& why) {
-        *error = "node \"" + node.path + "\" field \"" + field + "\": " + why;
+        *error = "node \"" + path + "\" field \"" + field + "\": " + why;
         return false;
     };
     if (j.contains("active") && !j["active"].is_boolean()) return fail("active", "expected true or false");
@@ -94,7 +105,6 @@ bool ObjectTemplate::ParseNode(const nlohmann::json& j, const std::string& paren
     if (j.contains("children")) {
         const auto& kids = j["children"];
         if (!kids.is_array()) return fail("children", "expected an array");
-        std::string path = _nodes[index].path;
         for (const auto& k : kids) {
             size_t childIndex = _nodes.size();
             if (!ParseNode(k, path, error)) return false;

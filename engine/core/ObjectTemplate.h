@@ -18,7 +18,8 @@ class SceneObject;
 //     "components": [ { "type": "Name", ...fields } ], "children": [ ...nodes ] }
 class ObjectTemplate {
 public:
-    // Null, with the reason in error (naming the file and node), when the JSON is malformed.
+    // Null when the JSON is malformed; the reason (naming the file and node) goes to error, or to
+    // the log when no error is asked for.
     static std::shared_ptr<ObjectTemplate> Parse(const std::string& text, const std::string& fileName,
                                                  std::string* error = nullptr);
     static std::shared_ptr<ObjectTemplate> FromJson(const nlohmann::json& root, const std::string& fileName,

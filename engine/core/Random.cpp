@@ -33,8 +33,9 @@ uint32_t Random::NextUInt() {
 
 int Random::Range(int min, int max) {
     if (max <= min) return min;
-    uint32_t span = static_cast<uint32_t>(max - min);
-    return min + static_cast<int>(NextUInt() % span);
+    // In 64 bits: the span of a wide range does not fit an int.
+    const int64_t span = static_cast<int64_t>(max) - min;
+    return static_cast<int>(min + static_cast<int64_t>(NextUInt() % static_cast<uint64_t>(span)));
 }
 
 Random& Random::Global() {

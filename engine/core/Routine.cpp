@@ -60,7 +60,9 @@ bool Routine::Begin() {
 }
 
 bool Routine::Ready(promise_type& p, RoutinePhase phase) {
-    constexpr double EPS = 1e-9;
+    // Time is a sum of frame steps, so it drifts from the exact multiple; a microsecond is far
+    // below a frame and far above the drift of a long session.
+    constexpr double EPS = 1e-6;
     const bool laterFrame = Time::FrameCount() > p.issuedFrame;
     switch (p.kind) {
     case WaitKind::None: return phase == RoutinePhase::Frame;

@@ -19,7 +19,10 @@ bool RoutineHandle::IsRunning() const {
 
 RoutineHost::RoutineHost() { _hosts.push_back(this); }
 
-RoutineHost::~RoutineHost() { std::erase(_hosts, this); }
+RoutineHost::~RoutineHost() {
+    std::erase(_hosts, this);
+    StopAllRoutines();
+}
 
 bool RoutineHost::Report(Entry& e) {
     if (auto ex = e.routine.Exception()) {
@@ -35,31 +38,51 @@ bool RoutineHost::Report(Entry& e) {
     return false;
 }
 
+void RoutineHost::Retire(Entry& e) {
+    if (!e.routine.Valid()) return;
+    if (_resumeDepth == 0) {
+        e.routine = Routine();
+        return;
+    }
+    _retired.push_back(Entry{e.id, e.name, std::move(e.routine)});
+}
+
+void RoutineHost::LeaveResume() {
+    if (--_resumeDepth > 0 || _retired.empty()) return;
+    std::vector<Entry> retired;
+    retired.swap(_retired);
+    for (auto& e : retired)
+        if (e.routine.Done()) Report(e);
+}
+
 RoutineHandle RoutineHost::StartRoutine(Routine routine, std::string name) {
     if (!routine.Valid()) return {};
     uint32_t id = _nextId++;
     Entry e{id, std::move(name), std::move(routine)};
     Ref<RoutineHost> self(this);
+    EnterResume();
     bool running = e.routine.Begin();
-    if (!self) return {};
-    if (!running) {
-        Report(e);
+    if (!running) Report(e);
+    if (!self || !running) {
+        e.routine = Routine(); // over, or its host went while it ran: nothing will step it
+        LeaveResume();
         return {};
     }
     // Started while stepping: joins the list after the current pass.
     (_stepping ? _starting : _routines).push_back(std::move(e));
+    LeaveResume();
     return RoutineHandle(this, id);
 }
 
 void RoutineHost::StopRoutine(uint32_t id) {
     for (auto* list : {&_routines, &_starting})
         for (auto& e : *list)
-            if (e.id == id) e.routine = Routine();
+            if (e.id == id) Retire(e);
 }
 
 void RoutineHost::StopAllRoutines() {
     for (auto* list : {&_routines, &_starting})
-        for (auto& e : *list) e.routine = Routine();
+        for (auto& e : *list) Retire(e);
 }
 
 bool RoutineHost::IsRunning(uint32_t id) const {
@@ -70,18 +93,17 @@ bool RoutineHost::IsRunning(uint32_t id) const {
 }
 
 void RoutineHost::Step(RoutinePhase phase) {
-    _stepping = true;
     Ref<RoutineHost> self(this);
+    _stepping = true;
     for (size_t i = 0; i < _routines.size(); ++i) {
-        Entry& e = _routines[i];
-        if (!e.routine.Valid()) continue;
-        if (!e.routine.Step(phase)) {
-            Report(e);
-            // The routine may have destroyed the host; then its entries are gone.
-            if (!self) return;
+        if (!_routines[i].routine.Valid()) continue;
+        bool running = _routines[i].routine.Step(phase);
+        // The routine destroyed its host: the host's routines were retired with it.
+        if (!self) return;
+        if (!running) {
+            Report(_routines[i]);
             _routines[i].routine = Routine();
         }
-        if (!self) return;
     }
     _stepping = false;
     std::erase_if(_routines, [](const Entry& e) { return !e.routine.Valid(); });
@@ -91,10 +113,12 @@ void RoutineHost::Step(RoutinePhase phase) {
 
 void RoutineHost::StepAll(RoutinePhase phase) {
     // Hosts created during the pass wait for the next frame.
+    EnterResume();
     _scratch.assign(_hosts.begin(), _hosts.end());
     for (auto& h : _scratch)
         if (RoutineHost* host = h.Get(); host && host->IsActiveAndEnabled()) host->Step(phase);
     _scratch.clear();
+    LeaveResume();
 }
 
 } // namespace engine

@@ -52,7 +52,12 @@ private:
         Routine routine;
     };
     void Step(RoutinePhase phase);
-    bool Report(Entry& e);
+    static bool Report(Entry& e);
+    // A routine stopped while routines are being resumed may be the one running: its frame is
+    // kept until the outermost resume returns.
+    static void Retire(Entry& e);
+    static void EnterResume() { ++_resumeDepth; }
+    static void LeaveResume();
 
     std::vector<Entry> _routines;
     std::vector<Entry> _starting;
@@ -60,6 +65,8 @@ private:
     bool _stepping = false;
     static inline std::vector<RoutineHost*> _hosts;
     static inline std::vector<Ref<RoutineHost>> _scratch;
+    static inline int _resumeDepth = 0;
+    static inline std::vector<Entry> _retired;
 };
 
 } // namespace engine

@@ -33,6 +33,8 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         o->_scene = parent->_scene;
         parent->_children.push_back(o);
         o->_activeInHierarchy = parent->_activeInHierarchy;
+        // Made by a destroy hook under a dying parent: it goes with the parent, never waking.
+        if (parent->_dying) o->_dying = o->_destroying = true;
     } else {
         o->_scene = &world->ActiveScene();
         o->_scene->_roots.push_back(o);
@@ -80,6 +82,10 @@ void SceneObject::DetachFromParentOrScene() {
 
 void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent == _parent) return;
+    if (_dying || (parent && parent->_dying)) {
+        Log::Error("cannot move " + _name + " into or out of a hierarchy being destroyed");
+        return;
+    }
     for (SceneObject* p = parent; p; p = p->_parent)
         if (p == this) {
             Log::Error("cannot parent " + _name + " under its own descendant");
@@ -170,6 +176,10 @@ void SceneObject::Attach(Component* c, std::string_view registeredName) {
     c->_owner = this;
     c->_registeredName = registeredName;
     _components.push_back(c);
+    if (_dying) {
+        c->_dying = c->_destroying = true;
+        return;
+    }
     if (!_activeInHierarchy) return;
     c->_awoken = true;
     Ref<Component> alive(c);
@@ -201,21 +211,34 @@ void SceneObject::SetActive(bool active) {
 void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
     bool now = parentActive && _activeSelf;
     if (now == _activeInHierarchy) return;
-    _activeInHierarchy = now;
+    // The whole subtree changes before any hook runs, so that an Awake or OnDisable sees the
+    // hierarchy as it now is.
+    SetActiveFlags(now);
+    RunActiveHooks(now);
+}
+
+void SceneObject::SetActiveFlags(bool active) {
+    _activeInHierarchy = active;
+    for (SceneObject* child : _children)
+        if (child->_activeSelf) child->SetActiveFlags(active);
+}
+
+void SceneObject::RunActiveHooks(bool active) {
     Ref<SceneObject> self(this);
     World* world = World::Current();
     for (size_t i = 0; i < _components.size() && self; ++i) {
         Component* c = _components[i];
-        if (c->IsDestroying()) continue;
-        if (now) {
+        // One marked for a deferred destroy still follows its object until the end of the frame.
+        if (c->_dying) continue;
+        if (active) {
             if (!c->_awoken) {
                 c->_awoken = true;
                 World::CallHook(c, &Component::Awake, "Awake");
             }
-            if (c->_enabled && !c->_live && _activeInHierarchy) {
+            if (self && c->_enabled && !c->_live && _activeInHierarchy) {
                 c->_live = true;
                 World::CallHook(c, &Component::OnEnable, "OnEnable");
-                if (c->_live && world) world->OnComponentLive(c);
+                if (self && c->_live && world) world->OnComponentLive(c);
             }
         } else if (c->_live) {
             c->_live = false;
@@ -223,7 +246,11 @@ void SceneObject::UpdateActiveInHierarchy(bool parentActive) {
             World::CallHook(c, &Component::OnDisable, "OnDisable");
         }
     }
-    for (size_t i = 0; i < _children.size() && self; ++i) _children[i]->UpdateActiveInHierarchy(_activeInHierarchy);
+    // A hook may have changed the state again; that change ran its own hooks.
+    for (size_t i = 0; i < _children.size() && self && _activeInHierarchy == active; ++i) {
+        SceneObject* child = _children[i];
+        if (child->_activeSelf && child->_activeInHierarchy == active) child->RunActiveHooks(active);
+    }
 }
 
 void SceneObject::BroadcastMessage(std::string_view name, bool includeInactive) {
@@ -247,7 +274,7 @@ bool Component::IsActiveAndEnabled() const { return _live; }
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (!_owner || !_owner->_activeInHierarchy || IsDestroying()) return;
+    if (!_owner || !_owner->_activeInHierarchy || _dying) return;
     World* world = World::Current();
     if (enabled && !_live) {
         _live = true;

@@ -18,6 +18,7 @@ public:
     static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
     // Deferred to the end of the frame; the object keeps working until then.
     static void Destroy(Object* target);
+    // At once; asked from an OnDisable/OnDestroy during a destruction, right after that one.
     static void DestroyImmediate(Object* target);
     // Moves a root object (or the root of its hierarchy) to the scene that survives scene loads.
     static void DontDestroyOnLoad(SceneObject* target);
@@ -106,6 +107,8 @@ private:
     explicit SceneObject(std::string name);
     void Attach(Component* c, std::string_view registeredName);
     void UpdateActiveInHierarchy(bool parentActive);
+    void SetActiveFlags(bool active);
+    void RunActiveHooks(bool active);
     void DetachFromParentOrScene();
 
     std::string _name;

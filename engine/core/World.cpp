@@ -26,13 +26,22 @@ World::~World() {
 }
 
 void World::CallHook(Component* c, void (Component::*hook)(), const char* hookName) {
+    // The hook may destroy its own component before it throws; the slot tells.
+    const int slot = _hookDepth++;
+    if (slot < HOOK_STACK) _hookStack[slot] = c;
     try {
         (c->*hook)();
     } catch (const std::exception& e) {
-        Log::Error(std::string("exception in ") + hookName + " of " + c->GetSceneObject()->Name() + ": " + e.what());
+        Log::Error(std::string("exception in ") + hookName + " of " + HookOwnerName(slot, c) + ": " + e.what());
     } catch (...) {
-        Log::Error(std::string("exception in ") + hookName + " of " + c->GetSceneObject()->Name());
+        Log::Error(std::string("exception in ") + hookName + " of " + HookOwnerName(slot, c));
     }
+    --_hookDepth;
+}
+
+std::string World::HookOwnerName(int slot, Component* c) {
+    if (slot >= HOOK_STACK || _hookStack[slot] != c) return "a destroyed object";
+    return c->GetSceneObject()->Name();
 }
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) { _builders[name] = std::move(builder); }
@@ -42,6 +51,11 @@ bool World::LoadScene(const std::string& name) {
     if (it == _builders.end()) {
         Log::Error("scene not found: " + name);
         return false;
+    }
+    if (_destroyDepth > 0) {
+        // From a destroy hook: the old scene cannot go away under it, so load next frame.
+        _pendingScene = name;
+        return true;
     }
     while (!_active->_roots.empty()) DestroyNow(_active->_roots.back());
     _active->_name = name;
@@ -60,7 +74,7 @@ void World::OnComponentLive(Component* c) {
     if (!c->_started) {
         if (!c->_pendingStart) {
             c->_pendingStart = true;
-            _pendingStarts.push_back(c);
+            _pendingStarts.emplace_back(c);
         }
         return;
     }
@@ -81,13 +95,18 @@ void World::OnComponentDead(Component* c) {
 void World::RunStarts() {
     // Components made live while starting wait for the next frame.
     _startBatch.swap(_pendingStarts);
-    for (Component* c : _startBatch) {
+    for (size_t i = 0; i < _startBatch.size(); ++i) {
+        Component* c = _startBatch[i].Get();
         if (!c) continue;
-        c->_pendingStart = false;
-        if (c->_started || !c->_live) continue;
+        if (c->_started || !c->_live) {
+            c->_pendingStart = false;
+            continue;
+        }
         c->_started = true;
         CallHook(c, &Component::Start, "Start");
-        if (c->_live && c->_updateIndex < 0 && !c->IsDestroying()) {
+        if (!_startBatch[i]) continue; // destroyed by its own Start
+        c->_pendingStart = false;
+        if (c->_live && c->_updateIndex < 0 && !c->_dying) {
             c->_updateIndex = static_cast<int>(_updateList.size());
             _updateList.push_back(c);
         }
@@ -130,55 +149,68 @@ void World::RunDestroys() {
         _destroyBatch.swap(_destroyQueue);
         for (auto& ref : _destroyBatch) {
             // Null when an ancestor went first.
-            if (Object* o = ref.Get()) {
-                o->_destroying = false; // DestroyNow marks it again
-                DestroyNow(o);
-            }
+            if (Object* o = ref.Get()) DestroyNow(o);
         }
         _destroyBatch.clear();
     }
 }
 
 void World::DestroyComponent(Component* c) {
+    for (int i = 0; i < std::min(_hookDepth, HOOK_STACK); ++i)
+        if (_hookStack[i] == c) _hookStack[i] = nullptr;
     if (c->_live) {
         c->_live = false;
         OnComponentDead(c);
         CallHook(c, &Component::OnDisable, "OnDisable");
     }
     if (c->_awoken) CallHook(c, &Component::OnDestroy, "OnDestroy");
-    if (c->_pendingStart) {
-        auto it = std::find(_pendingStarts.begin(), _pendingStarts.end(), c);
-        if (it != _pendingStarts.end()) *it = nullptr;
-        auto jt = std::find(_startBatch.begin(), _startBatch.end(), c);
-        if (jt != _startBatch.end()) *jt = nullptr;
-    }
     OnComponentDead(c);
 }
 
-void World::DestroyObjectTree(SceneObject* o) {
-    o->_destroying = true;
-    for (size_t i = o->_children.size(); i-- > 0;) DestroyObjectTree(o->_children[i]);
-    for (size_t i = 0; i < o->_components.size(); ++i) {
-        Component* c = o->_components[i];
-        c->_destroying = true;
-        DestroyComponent(c);
-    }
+void World::MarkDying(SceneObject* o) {
+    o->_dying = o->_destroying = true;
+    for (Component* c : o->_components) c->_dying = c->_destroying = true;
+    for (SceneObject* child : o->_children) MarkDying(child);
 }
 
-void World::DestroyNow(Object* target) {
-    if (!target || target->_destroying) return;
+void World::DestroyObjectTree(SceneObject* o) {
+    // Hooks cannot shrink these lists (the tree is dying) and what they add never woke.
+    for (size_t i = o->_children.size(); i-- > 0;) DestroyObjectTree(o->_children[i]);
+    for (size_t i = 0; i < o->_components.size(); ++i) DestroyComponent(o->_components[i]);
+}
+
+void World::DestroyOne(Object* target) {
+    if (target->_dying) return;
     if (auto* c = dynamic_cast<Component*>(target)) {
-        c->_destroying = true;
-        DestroyComponent(c);
+        c->_dying = c->_destroying = true;
+        // Off its object first, so that destroying the object from its hooks cannot reach it again.
         auto& list = c->_owner->_components;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        DestroyComponent(c);
         delete c;
         return;
     }
     auto* o = static_cast<SceneObject*>(target);
+    MarkDying(o);
     DestroyObjectTree(o);
     o->DetachFromParentOrScene();
     delete o;
+}
+
+void World::DestroyNow(Object* target) {
+    if (!target || target->_dying) return;
+    if (_destroyDepth > 0) {
+        // Asked from a destroy hook: runs once the destruction under way is complete.
+        target->_destroying = true;
+        _nestedDestroys.emplace_back(target);
+        return;
+    }
+    ++_destroyDepth;
+    DestroyOne(target);
+    for (size_t i = 0; i < _nestedDestroys.size(); ++i)
+        if (Object* o = _nestedDestroys[i].Get()) DestroyOne(o);
+    _nestedDestroys.clear();
+    --_destroyDepth;
 }
 
 void World::ForEachComponent(const std::function<void(Component*)>& fn) {

@@ -32,6 +32,7 @@ public:
 
     void RegisterScene(const std::string& name, SceneBuilder builder);
     // Single mode: every object of the active scene is destroyed, then the builder runs.
+    // Asked from a destroy hook, the load waits for the next frame.
     bool LoadScene(const std::string& name);
     // The load happens at the start of the next frame.
     void LoadSceneAsync(const std::string& name) { _pendingScene = name; }
@@ -56,21 +57,32 @@ public:
     static void CallHook(Component* c, void (Component::*hook)(), const char* hookName);
 
 private:
+    void MarkDying(SceneObject* o);
     void DestroyObjectTree(SceneObject* o);
     void DestroyComponent(Component* c);
+    void DestroyOne(Object* target);
     void ForEachComponent(const std::function<void(Component*)>& fn);
 
+    static std::string HookOwnerName(int slot, Component* c);
+
     static World* _current;
+    // Components whose hooks are running, innermost last.
+    static constexpr int HOOK_STACK = 32;
+    static inline Component* _hookStack[HOOK_STACK] = {};
+    static inline int _hookDepth = 0;
     std::unique_ptr<Scene> _active;
     std::unique_ptr<Scene> _persistent;
     std::map<std::string, SceneBuilder> _builders;
     std::string _pendingScene;
     std::vector<Component*> _updateList;
     size_t _holes = 0;
-    std::vector<Component*> _pendingStarts;
-    std::vector<Component*> _startBatch;
+    // Weak, so that a component destroyed before its Start simply drops out.
+    std::vector<Ref<Component>> _pendingStarts;
+    std::vector<Ref<Component>> _startBatch;
     std::vector<Ref<Object>> _destroyQueue;
     std::vector<Ref<Object>> _destroyBatch;
+    int _destroyDepth = 0;
+    std::vector<Ref<Object>> _nestedDestroys;
 };
 
 } // namespace engine

@@ -1,0 +1,156 @@
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/SceneObject.h"
+#include "tests/engine/core/CoreTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float TOLERANCE = 1e-4f;
+
+void ExpectNear(Vector3 actual, Vector3 expected, const char* what = "") {
+    EXPECT_NEAR(actual.x, expected.x, TOLERANCE) << what;
+    EXPECT_NEAR(actual.y, expected.y, TOLERANCE) << what;
+    EXPECT_NEAR(actual.z, expected.z, TOLERANCE) << what;
+}
+
+// Same rotation, whichever sign the quaternion has.
+void ExpectSameRotation(Quaternion a, Quaternion b) {
+    float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    EXPECT_NEAR(std::fabs(dot), 1.0f, TOLERANCE);
+}
+
+class Transforms : public coretest::AppTest {
+protected:
+    // Parent at (3, -2) turned 30 degrees, scaled (2, 0.5).
+    SceneObject* MakeParent() {
+        auto* p = SceneObject::Create("Parent");
+        p->GetTransform().SetLocal({3, -2, 0}, Quaternion::Euler(0, 0, 30), {2, 0.5f, 1});
+        return p;
+    }
+};
+
+TEST_F(Transforms, ChildWorldPoseUnderARotatedScaledParent) {
+    auto* child = SceneObject::Create("Child", MakeParent());
+    child->GetTransform().SetLocalPosition({1, 2, 0});
+    child->GetTransform().SetLocalEulerAngles({0, 0, 15});
+    // Scaled to (2, 1), turned 30 degrees: (2cos30 - sin30, 2sin30 + cos30), then moved.
+    const float c = std::cos(30 * DEG_TO_RAD), s = std::sin(30 * DEG_TO_RAD);
+    ExpectNear(child->GetTransform().Position(), {3 + 2 * c - s, -2 + 2 * s + c, 0});
+    EXPECT_NEAR(child->GetTransform().EulerAngles().z, 45, 1e-3);
+    ExpectNear(child->GetTransform().LossyScale(), {2, 0.5f, 1});
+}
+
+TEST_F(Transforms, WorldAndLocalRoundTrip) {
+    auto* parent = MakeParent();
+    auto* child = SceneObject::Create("Child", parent);
+    Transform& t = child->GetTransform();
+    const Vector3 worldPoints[] = {{0, 0, 0}, {5, 7, 0}, {-3.5f, 0.25f, 0}, {100, -40, 2}};
+    for (Vector3 world : worldPoints) {
+        t.SetPosition(world);
+        ExpectNear(t.Position(), world, "set world, read world");
+        ExpectNear(parent->GetTransform().TransformPoint(t.LocalPosition()), world, "local back to world");
+        ExpectNear(parent->GetTransform().InverseTransformPoint(world), t.LocalPosition(), "world to local");
+    }
+    Quaternion rot = Quaternion::Euler(0, 0, -70);
+    t.SetRotation(rot);
+    ExpectSameRotation(t.Rotation(), rot);
+    EXPECT_NEAR(t.LocalEulerAngles().z, 260, 1e-3); // -70 - 30, wrapped
+}
+
+TEST_F(Transforms, WorldValuesFollowAMovedAncestorAfterBeingRead) {
+    auto* root = SceneObject::Create("Root");
+    auto* mid = SceneObject::Create("Mid", root);
+    auto* leaf = SceneObject::Create("Leaf", mid);
+    mid->GetTransform().SetLocalPosition({1, 0, 0});
+    leaf->GetTransform().SetLocalPosition({0, 1, 0});
+    ExpectNear(leaf->GetTransform().Position(), {1, 1, 0});
+    root->GetTransform().SetLocalPosition({10, 0, 0});
+    // Only the root was read since; the leaf must still see the move.
+    ExpectNear(root->GetTransform().Position(), {10, 0, 0});
+    root->GetTransform().SetLocalEulerAngles({0, 0, 90});
+    ExpectNear(leaf->GetTransform().Position(), {9, 1, 0});
+    ExpectNear(mid->GetTransform().Position(), {10, 1, 0});
+}
+
+struct AxisCase {
+    float parentDeg;
+    float selfDeg;
+};
+
+class Axes : public Transforms, public ::testing::WithParamInterface<AxisCase> {};
+
+TEST_P(Axes, RightAndUpAreTheTurnedXAndYAxes) {
+    auto* parent = SceneObject::Create("Parent");
+    parent->GetTransform().SetLocalEulerAngles({0, 0, GetParam().parentDeg});
+    parent->GetTransform().SetLocalScale({3, 3, 1}); // scale does not stretch the axes
+    auto* o = SceneObject::Create("O", parent);
+    o->GetTransform().SetLocalEulerAngles({0, 0, GetParam().selfDeg});
+    float a = (GetParam().parentDeg + GetParam().selfDeg) * DEG_TO_RAD;
+    ExpectNear(o->GetTransform().Right(), {std::cos(a), std::sin(a), 0}, "right");
+    ExpectNear(o->GetTransform().Up(), {-std::sin(a), std::cos(a), 0}, "up");
+    // Setting an axis turns the object to match it in world space.
+    o->GetTransform().SetRight({0, -1, 0});
+    ExpectNear(o->GetTransform().Right(), {0, -1, 0}, "set right");
+    o->GetTransform().SetUp({-1, 0, 0});
+    ExpectNear(o->GetTransform().Up(), {-1, 0, 0}, "set up");
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, Axes,
+                         ::testing::Values(AxisCase{0, 0}, AxisCase{0, 90}, AxisCase{0, 180},
+                                           AxisCase{0, -45}, AxisCase{90, 45}, AxisCase{-30, 200}));
+
+TEST_F(Transforms, SetParentKeepsOrResetsTheWorldPose) {
+    for (bool keep : {true, false}) {
+        auto* o = SceneObject::Create(keep ? "Kept" : "Reset");
+        o->GetTransform().SetLocal({5, 5, 0}, Quaternion::Euler(0, 0, 10), {1, 1, 1});
+        const Vector3 worldBefore = o->GetTransform().Position();
+        auto* parent = MakeParent();
+        o->SetParent(parent, keep);
+        EXPECT_EQ(o->Parent(), parent);
+        EXPECT_EQ(parent->Children().back(), o);
+        EXPECT_TRUE(World().ActiveScene().Find(keep ? "Kept" : "Reset") == nullptr); // no longer a root
+        if (keep) {
+            ExpectNear(o->GetTransform().Position(), worldBefore, "kept position");
+            EXPECT_NEAR(o->GetTransform().EulerAngles().z, 10, 1e-3);
+            ExpectNear(o->GetTransform().LossyScale(), {1, 1, 1}, "kept scale");
+        } else {
+            ExpectNear(o->GetTransform().LocalPosition(), {5, 5, 0}, "reset keeps local");
+            ExpectNear(o->GetTransform().Position(), parent->GetTransform().TransformPoint({5, 5, 0}),
+                       "reset");
+            EXPECT_NEAR(o->GetTransform().EulerAngles().z, 40, 1e-3);
+        }
+        // Back to the root keeps the world pose as well.
+        const Vector3 underParent = o->GetTransform().Position();
+        o->SetParent(nullptr);
+        ExpectNear(o->GetTransform().Position(), underParent, "back to root");
+        EXPECT_EQ(o->Parent(), nullptr);
+    }
+}
+
+TEST_F(Transforms, SetParentRefusesAnOwnDescendant) {
+    coretest::LogLines log;
+    auto* a = SceneObject::Create("A");
+    auto* b = SceneObject::Create("B", a);
+    a->SetParent(b);
+    EXPECT_EQ(a->Parent(), nullptr);
+    EXPECT_EQ(b->Parent(), a);
+    EXPECT_TRUE(log.HasError({"A"}));
+}
+
+TEST(Quaternions, EulerAnglesRoundTrip) {
+    const Vector3 cases[] = {{0, 0, 0},  {0, 0, 90},   {0, 0, 359},   {30, 0, 0},
+                             {0, 60, 0}, {10, 20, 30}, {45, 300, 120}};
+    for (Vector3 e : cases) {
+        Vector3 back = Quaternion::Euler(e).EulerAngles();
+        ExpectSameRotation(Quaternion::Euler(back), Quaternion::Euler(e));
+    }
+    // Z is applied first, then X, then Y.
+    Vector3 v = Quaternion::Euler(90, 0, 90) * Vector3{1, 0, 0};
+    ExpectNear(v, {0, 0, 1});
+}
+
+} // namespace
