@@ -1,0 +1,32 @@
+#include "engine/physics/BoxCollider2D.h"
+
+#include <algorithm>
+
+#include "engine/core/FieldReader.h"
+
+namespace engine {
+
+void BoxCollider2D::SetSize(Vector2 size) {
+    _size = {std::max(size.x, 0.0f), std::max(size.y, 0.0f)};
+    ShapeChanged();
+}
+
+void BoxCollider2D::ReadFields(const FieldReader& fields) {
+    Collider2D::ReadFields(fields);
+    Vector2 size = _size;
+    if (fields.Read("size", size)) {
+        if (size.x < 0 || size.y < 0)
+            fields.Fail("size", "must not be negative");
+        SetSize(size);
+    }
+}
+
+void BoxCollider2D::BuildShape(const Pose2D& pose, ColliderShape& out) const {
+    const Vector2 h = _size * 0.5f;
+    const Vector2 o = Offset();
+    const Vector2 corners[4] = {pose.Apply(o + Vector2{-h.x, -h.y}), pose.Apply(o + Vector2{h.x, -h.y}),
+                                pose.Apply(o + Vector2{h.x, h.y}), pose.Apply(o + Vector2{-h.x, h.y})};
+    out.SetConvex(corners, 4, pose.Determinant() < 0);
+}
+
+} // namespace engine

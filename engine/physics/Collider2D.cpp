@@ -1,0 +1,110 @@
+#include "engine/physics/Collider2D.h"
+
+#include <cmath>
+
+#include "engine/core/FieldReader.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/ICollisionListener.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+namespace {
+
+uint32_t NextSerial() {
+    static uint32_t next = 0;
+    return ++next;
+}
+
+bool Finite(const Pose2D& p) {
+    return std::isfinite(p.Origin.x) && std::isfinite(p.Origin.y) && std::isfinite(p.AxisX.x) &&
+           std::isfinite(p.AxisX.y) && std::isfinite(p.AxisY.x) && std::isfinite(p.AxisY.y);
+}
+
+} // namespace
+
+Collider2D::Collider2D() : _serial(NextSerial()) {}
+
+Collider2D::~Collider2D() {
+    if (_registryIndex >= 0)
+        PhysicsWorld::Get().Unregister(this);
+}
+
+void Collider2D::SetOffset(Vector2 offset) {
+    _offset = offset;
+    ShapeChanged();
+}
+
+int Collider2D::Layer() const {
+    return GetSceneObject() ? GetSceneObject()->Layer() : 0;
+}
+
+void Collider2D::RefreshShape() {
+    if (!GetSceneObject()) {
+        _shape.SetEmpty();
+        return;
+    }
+    const Pose2D pose = Pose2D::FromTransform(GetTransform());
+    _depth = pose.Depth;
+    if (!Finite(pose)) {
+        _shape.SetEmpty();
+        return;
+    }
+    BuildShape(pose, _shape);
+}
+
+Bounds Collider2D::GetBounds() {
+    RefreshShape();
+    return _shape.GetBounds();
+}
+
+bool Collider2D::OverlapPoint(Vector2 point) {
+    RefreshShape();
+    ColliderShape p;
+    p.SetCircle(point, 0);
+    return _shape.Overlaps(p);
+}
+
+int Collider2D::OverlapCollider(const ContactFilter2D& filter, std::span<Collider2D*> results) {
+    return PhysicsWorld::Get().OverlapCollider(*this, filter, results);
+}
+
+int Collider2D::OverlapCollider(const ContactFilter2D& filter, std::vector<Collider2D*>& results) {
+    return PhysicsWorld::Get().OverlapCollider(*this, filter, results);
+}
+
+bool Collider2D::HasListener() {
+    const SceneObject* o = GetSceneObject();
+    if (!o)
+        return false;
+    const auto& components = o->Components();
+    if (components.size() != _componentsSeen) {
+        _componentsSeen = components.size();
+        _hasListener = false;
+        for (Component* c : components)
+            _hasListener = _hasListener || dynamic_cast<ICollisionListener*>(c);
+    }
+    return _hasListener;
+}
+
+void Collider2D::OnEnable() {
+    PhysicsWorld::Get().Register(this);
+}
+
+void Collider2D::OnDisable() {
+    PhysicsWorld::Get().Unregister(this);
+}
+
+void Collider2D::ShapeChanged() {
+    if (_registryIndex >= 0)
+        PhysicsWorld::Get().MarkDirty(this);
+}
+
+void Collider2D::ReadFields(const FieldReader& fields) {
+    Vector2 offset = _offset;
+    if (fields.Read("offset", offset))
+        SetOffset(offset);
+    fields.Read("isTrigger", _isTrigger);
+}
+
+} // namespace engine

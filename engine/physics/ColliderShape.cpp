@@ -1,0 +1,217 @@
+#include "engine/physics/ColliderShape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/b2_collision.h>
+
+namespace engine {
+
+namespace {
+
+const b2Transform& Identity() {
+    static const b2Transform xf = [] {
+        b2Transform t;
+        t.SetIdentity();
+        return t;
+    }();
+    return xf;
+}
+
+enum class EnumTouch { Undefined, No, Yes };
+
+// Exact circle against convex polygon (counter-clockwise, outward normals), finding the nearest
+// feature as Box2D's polygon-circle contact does. Undefined when a degenerate edge needs the
+// general test.
+EnumTouch CircleTouchesPolygon(const b2CircleShape& circle, const b2PolygonShape& polygon) {
+    const b2Vec2 c = circle.m_p;
+    const float r = circle.m_radius;
+    const int n = polygon.m_count;
+    if (n < 3)
+        return EnumTouch::Undefined;
+    int edge = 0;
+    float separation = -b2_maxFloat;
+    for (int i = 0; i < n; ++i) {
+        const b2Vec2 normal = polygon.m_normals[i];
+        if (normal.x == 0 && normal.y == 0)
+            return EnumTouch::Undefined;
+        const float s = b2Dot(normal, c - polygon.m_vertices[i]);
+        if (s > r)
+            return EnumTouch::No;
+        if (s > separation) {
+            separation = s;
+            edge = i;
+        }
+    }
+    if (separation <= 0)
+        return EnumTouch::Yes; // centre inside
+    const b2Vec2 v1 = polygon.m_vertices[edge];
+    const b2Vec2 v2 = polygon.m_vertices[edge + 1 < n ? edge + 1 : 0];
+    bool touches = true;
+    if (b2Dot(c - v1, v2 - v1) <= 0) {
+        touches = b2DistanceSquared(c, v1) <= r * r;
+    } else if (b2Dot(c - v2, v1 - v2) <= 0) {
+        touches = b2DistanceSquared(c, v2) <= r * r;
+    }
+    return touches ? EnumTouch::Yes : EnumTouch::No;
+}
+
+bool CircleTouchesSegment(const b2CircleShape& circle, const b2EdgeShape& edge) {
+    const b2Vec2 d = edge.m_vertex2 - edge.m_vertex1;
+    const float len2 = b2Dot(d, d);
+    float t = len2 > 0 ? b2Dot(circle.m_p - edge.m_vertex1, d) / len2 : 0.0f;
+    t = std::clamp(t, 0.0f, 1.0f);
+    const b2Vec2 nearest = edge.m_vertex1 + t * d;
+    const float r = circle.m_radius + edge.m_radius;
+    return b2DistanceSquared(circle.m_p, nearest) <= r * r;
+}
+
+} // namespace
+
+void ColliderShape::SetEmpty() {
+    _kind = EnumShapeKind::Undefined;
+    _bounds = {};
+}
+
+void ColliderShape::SetCircle(Vector2 center, float radius) {
+    _kind = EnumShapeKind::Circle;
+    radius = std::max(radius, 0.0f);
+    _circle.m_p.Set(center.x, center.y);
+    _circle.m_radius = radius;
+    _bounds = Bounds::FromCenter(center, {radius, radius});
+}
+
+void ColliderShape::FillPolygon(b2PolygonShape& shape, const Vector2* v, int count, bool reversed) {
+    count = std::clamp(count, 0, MAX_CONVEX_VERTICES);
+    // Filled by hand rather than through Set(): that one rebuilds a hull and replaces
+    // degenerate input by a unit box. Overlap tests read only the vertices and the radius.
+    b2Vec2 sum(0, 0);
+    for (int i = 0; i < count; ++i) {
+        const Vector2 p = v[reversed ? count - 1 - i : i];
+        shape.m_vertices[i].Set(p.x, p.y);
+        sum += shape.m_vertices[i];
+    }
+    for (int i = 0; i < count; ++i) {
+        b2Vec2 edge = shape.m_vertices[(i + 1) % count] - shape.m_vertices[i];
+        b2Vec2 n(edge.y, -edge.x);
+        float len = n.Length();
+        shape.m_normals[i] = len > 1e-12f ? b2Vec2(n.x / len, n.y / len) : b2Vec2(0, 0);
+    }
+    shape.m_count = count;
+    shape.m_centroid = count > 0 ? b2Vec2(sum.x / count, sum.y / count) : b2Vec2(0, 0);
+    shape.m_radius = 0;
+}
+
+Bounds ColliderShape::PolygonBounds(const b2PolygonShape& shape) {
+    Bounds b{{shape.m_vertices[0].x, shape.m_vertices[0].y}, {shape.m_vertices[0].x, shape.m_vertices[0].y}};
+    for (int i = 1; i < shape.m_count; ++i) {
+        Vector2 p{shape.m_vertices[i].x, shape.m_vertices[i].y};
+        b.Encapsulate({p, p});
+    }
+    return b;
+}
+
+void ColliderShape::SetConvex(const Vector2* vertices, int count, bool reversed) {
+    if (count < 1) {
+        SetEmpty();
+        return;
+    }
+    _kind = EnumShapeKind::Convex;
+    FillPolygon(_polygon, vertices, count, reversed);
+    _bounds = PolygonBounds(_polygon);
+}
+
+void ColliderShape::SetCapsule(Vector2 a, Vector2 b, float radius) {
+    if ((a - b).SqrLength() < 1e-12f) {
+        SetCircle((a + b) * 0.5f, radius);
+        return;
+    }
+    _kind = EnumShapeKind::Capsule;
+    radius = std::max(radius, 0.0f);
+    _edge.SetTwoSided(b2Vec2(a.x, a.y), b2Vec2(b.x, b.y));
+    _edge.m_radius = radius;
+    _bounds = {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+    _bounds.Expand(radius);
+}
+
+void ColliderShape::ResizePieces(int count) {
+    _pieces.resize(static_cast<size_t>(std::max(count, 0)));
+}
+
+void ColliderShape::SetPiece(int index, const Vector2* vertices, int count, bool reversed) {
+    FillPolygon(_pieces[static_cast<size_t>(index)], vertices, count, reversed);
+}
+
+void ColliderShape::FinishPieces() {
+    if (_pieces.empty()) {
+        SetEmpty();
+        return;
+    }
+    _kind = EnumShapeKind::Compound;
+    _bounds = PolygonBounds(_pieces[0]);
+    for (size_t i = 1; i < _pieces.size(); ++i)
+        _bounds.Encapsulate(PolygonBounds(_pieces[i]));
+}
+
+int ColliderShape::PieceCount() const {
+    switch (_kind) {
+    case EnumShapeKind::Circle:
+    case EnumShapeKind::Convex:
+    case EnumShapeKind::Capsule:
+        return 1;
+    case EnumShapeKind::Compound:
+        return static_cast<int>(_pieces.size());
+    case EnumShapeKind::Undefined:
+        break;
+    }
+    return 0;
+}
+
+const b2Shape* ColliderShape::Piece(int index) const {
+    switch (_kind) {
+    case EnumShapeKind::Circle:
+        return &_circle;
+    case EnumShapeKind::Convex:
+        return &_polygon;
+    case EnumShapeKind::Capsule:
+        return &_edge;
+    case EnumShapeKind::Compound:
+        return &_pieces[static_cast<size_t>(index)];
+    case EnumShapeKind::Undefined:
+        break;
+    }
+    return nullptr;
+}
+
+bool ColliderShape::Overlaps(const ColliderShape& other) const {
+    if (IsEmpty() || other.IsEmpty() || !_bounds.Intersects(other._bounds))
+        return false;
+    if (_kind == EnumShapeKind::Circle && other._kind == EnumShapeKind::Circle) {
+        const float dx = _circle.m_p.x - other._circle.m_p.x;
+        const float dy = _circle.m_p.y - other._circle.m_p.y;
+        const float r = _circle.m_radius + other._circle.m_radius;
+        return dx * dx + dy * dy <= r * r;
+    }
+    if (_kind == EnumShapeKind::Circle || other._kind == EnumShapeKind::Circle) {
+        const ColliderShape& round = _kind == EnumShapeKind::Circle ? *this : other;
+        const ColliderShape& rest = _kind == EnumShapeKind::Circle ? other : *this;
+        if (rest._kind == EnumShapeKind::Capsule)
+            return CircleTouchesSegment(round._circle, rest._edge);
+        if (rest._kind == EnumShapeKind::Convex) {
+            const EnumTouch touch = CircleTouchesPolygon(round._circle, rest._polygon);
+            if (touch != EnumTouch::Undefined)
+                return touch == EnumTouch::Yes;
+        }
+    }
+    const int na = PieceCount();
+    const int nb = other.PieceCount();
+    for (int i = 0; i < na; ++i) {
+        const b2Shape* a = Piece(i);
+        for (int j = 0; j < nb; ++j)
+            if (b2TestOverlap(a, 0, other.Piece(j), 0, Identity(), Identity()))
+                return true;
+    }
+    return false;
+}
+
+} // namespace engine

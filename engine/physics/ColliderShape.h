@@ -1,0 +1,55 @@
+#pragma once
+#include <vector>
+
+#include <box2d/b2_circle_shape.h>
+#include <box2d/b2_edge_shape.h>
+#include <box2d/b2_polygon_shape.h>
+
+#include "engine/physics/Bounds.h"
+
+namespace engine {
+
+// A collider's shape in world space: one circle, one convex polygon, one capsule, or a set of
+// convex pieces (a concave polygon). Box2D shapes with an identity transform do the tests;
+// circle against circle is tested directly.
+class ColliderShape {
+public:
+    enum class EnumShapeKind { Undefined, Circle, Convex, Capsule, Compound };
+    static constexpr int MAX_CONVEX_VERTICES = b2_maxPolygonVertices;
+
+    EnumShapeKind Kind() const { return _kind; }
+    bool IsEmpty() const { return _kind == EnumShapeKind::Undefined; }
+    const Bounds& GetBounds() const { return _bounds; }
+
+    void SetEmpty();
+    void SetCircle(Vector2 center, float radius);
+    // Vertices counter-clockwise unless `reversed`; at most MAX_CONVEX_VERTICES.
+    void SetConvex(const Vector2* vertices, int count, bool reversed = false);
+    // The segment a-b swept by radius.
+    void SetCapsule(Vector2 a, Vector2 b, float radius);
+    // Compound: size the pieces once, then fill each and finish.
+    void ResizePieces(int count);
+    void SetPiece(int index, const Vector2* vertices, int count, bool reversed);
+    void FinishPieces();
+
+    Vector2 CircleCenter() const { return {_circle.m_p.x, _circle.m_p.y}; }
+    float CircleRadius() const { return _circle.m_radius; }
+
+    // Touching counts as overlapping.
+    bool Overlaps(const ColliderShape& other) const;
+
+private:
+    int PieceCount() const;
+    const b2Shape* Piece(int index) const;
+    static void FillPolygon(b2PolygonShape& shape, const Vector2* vertices, int count, bool reversed);
+    static Bounds PolygonBounds(const b2PolygonShape& shape);
+
+    EnumShapeKind _kind = EnumShapeKind::Undefined;
+    Bounds _bounds;
+    b2CircleShape _circle;
+    b2PolygonShape _polygon;
+    b2EdgeShape _edge;
+    std::vector<b2PolygonShape> _pieces;
+};
+
+} // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ContactFilter2D.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/PhysicsLayers.h"
+#include "engine/physics/UniformGrid.h"
+
+namespace engine {
+
+class Application;
+
+// The live colliders, filed per layer with a broad phase each, plus the layer settings and the
+// contact events. Colliders follow their transforms; there is no simulation.
+//
+// When positions are read: once a frame, after the late updates, every collider's shape is taken
+// from its transform (SyncTransforms), then contacts are found and their events delivered.
+// Queries see the other colliders as of that sync, and the querying shape where it is now.
+// A layer whose set changed since (a collider enabled, disabled, destroyed or reshaped) is
+// refiled before the next query that searches it, so a query never meets a dead collider.
+class PhysicsWorld {
+public:
+    struct LayerSet {
+        std::vector<Collider2D*> members;
+        std::vector<Bounds> bounds;
+        std::vector<char> listening; // per member: its object has an ICollisionListener
+        std::vector<int> listeners;  // indices of those members
+        UniformGrid grid;
+    };
+
+    // Created on first use and never freed: colliders may still unregister at process exit.
+    static PhysicsWorld& Get();
+    // Makes the collider types known to object templates.
+    static void RegisterComponents();
+    // Registers the components, reads the layer settings, and runs Step in the application's
+    // FramePhase::PhysicsEvents. Installing into a new application retires the old hook.
+    static void Install(Application& app);
+
+    PhysicsLayers& Layers() { return _layers; }
+    const PhysicsLayers& Layers() const { return _layers; }
+
+    // Refiles every collider from its transform.
+    void SyncTransforms();
+    // SyncTransforms, then the contact pass and its enter and exit events.
+    void Step();
+
+    int ColliderCount() const { return static_cast<int>(_colliders.size()); }
+    int ContactCount() const { return _contacts.ContactCount(); }
+    // For the contact pass: valid right after SyncTransforms.
+    const LayerSet& LayerContents(int layer) const { return _layerSets[static_cast<size_t>(layer)]; }
+
+    // Queries. The span forms write at most results.size() colliders and clear the rest of the
+    // span; the vector forms replace its contents with every collider found.
+    int OverlapCollider(Collider2D& collider, const ContactFilter2D& filter, std::span<Collider2D*> results);
+    int OverlapCollider(Collider2D& collider, const ContactFilter2D& filter,
+                        std::vector<Collider2D*>& results);
+    int OverlapShape(const ColliderShape& shape, const ContactFilter2D& filter,
+                     std::span<Collider2D*> results);
+    int OverlapShape(const ColliderShape& shape, const ContactFilter2D& filter,
+                     std::vector<Collider2D*>& results);
+
+private:
+    friend class Collider2D;
+    void Register(Collider2D* c);
+    void Unregister(Collider2D* c);
+    void MarkDirty(Collider2D* c);
+    static int LayerOf(const Collider2D* c);
+    void RebuildLayer(int layer);
+    static void File(LayerSet& set, Collider2D* c);
+    uint32_t QueryMask(const Collider2D* self, const ContactFilter2D& filter) const;
+    // The query core: stops at `capacity` unless `grow` is given.
+    int Collect(const ColliderShape& shape, const Collider2D* self, uint32_t mask,
+                const ContactFilter2D& filter, Collider2D** out, size_t capacity,
+                std::vector<Collider2D*>* grow);
+
+    PhysicsLayers _layers;
+    std::vector<Collider2D*> _colliders;
+    std::array<LayerSet, PhysicsLayers::COUNT> _layerSets;
+    uint32_t _dirtyLayers = 0;
+    std::vector<int> _candidates;
+    ContactTracker _contacts;
+    int _generation = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/Physics2D.h"
+
+namespace {
+
+using engine::Collider2D;
+using engine::ContactFilter2D;
+using engine::Physics2D;
+using engine::SceneObject;
+using engine::Vector2;
+
+std::vector<std::string> Names(const std::vector<Collider2D*>& found) {
+    std::vector<std::string> names;
+    for (Collider2D* c : found)
+        names.push_back(c->GetSceneObject()->Name());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+using Strings = std::vector<std::string>;
+
+class QueryTest : public PhysicsFixture {};
+
+TEST_F(QueryTest, DefaultLayerNames) {
+    EXPECT_EQ(Physics2D::NameToLayer("HitCollider"), 10);
+    EXPECT_EQ(Physics2D::NameToLayer("MoveBlocker"), 8);
+    EXPECT_EQ(Physics2D::NameToLayer("CameraBlocker"), 9);
+    EXPECT_EQ(Physics2D::NameToLayer("Nothing"), -1);
+    EXPECT_EQ(Physics2D::GetMask({"HitCollider", "MoveBlocker"}), (1u << 10) | (1u << 8));
+}
+
+TEST_F(QueryTest, LayerMaskTriggerAndDepthFilters) {
+    Circle("hit", {0, 0}, 0.5f, 10);
+    Circle("blocker", {0.2f, 0}, 0.5f, 11);
+    Circle("default", {0, 0.2f}, 0.5f, 0);
+    Circle("trigger", {-0.2f, 0}, 0.5f, 10)->SetIsTrigger(true);
+    Circle("far", {5, 0}, 0.5f, 10);
+    Circle("deep", {0, -0.2f}, 0.5f, 10)->GetTransform().SetLocalPosition({0, -0.2f, 1500});
+
+    struct FilterCase {
+        const char* name;
+        ContactFilter2D filter;
+        Strings expected;
+    };
+    ContactFilter2D depth = ContactFilter2D::ForMask(1u << 10);
+    depth.SetDepth(0, 1000);
+    const FilterCase cases[] = {
+        {"no filter", ContactFilter2D::NoFilter(), {"blocker", "deep", "default", "hit", "trigger"}},
+        {"mask 3072", ContactFilter2D::ForMask(3072), {"blocker", "deep", "hit", "trigger"}},
+        {"mask 3072 without triggers", ContactFilter2D::ForMask(3072, false), {"blocker", "deep", "hit"}},
+        {"named layer",
+         ContactFilter2D::ForMask(Physics2D::GetMask({"HitCollider"})),
+         {"deep", "hit", "trigger"}},
+        {"depth 0-1000", depth, {"hit", "trigger"}},
+        {"empty mask", ContactFilter2D::ForMask(0), {}},
+    };
+    std::vector<Collider2D*> found;
+    for (const FilterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.1f, c.filter, found),
+                  static_cast<int>(c.expected.size()));
+        EXPECT_EQ(Names(found), c.expected);
+    }
+}
+
+TEST_F(QueryTest, ColliderQueryUsesTheCollisionMatrixWithoutAMask) {
+    Circle("hit", {0, 0}, 0.5f, 10);
+    Circle("blocker", {0, 0}, 0.5f, 11);
+    auto* probe = Circle("probe", {0, 0}, 0.5f, 12);
+    Physics().Layers().SetCollision(12, 11, false);
+
+    std::vector<Collider2D*> found;
+    Physics2D::OverlapCollider(*probe, {}, found);
+    EXPECT_EQ(Names(found), Strings{"hit"});
+    // An explicit mask wins over the matrix.
+    Physics2D::OverlapCollider(*probe, ContactFilter2D::ForMask(1u << 11), found);
+    EXPECT_EQ(Names(found), Strings{"blocker"});
+}
+
+TEST_F(QueryTest, ResultLimitAndClearedTail) {
+    for (int i = 0; i < 8; ++i)
+        Circle(("c" + std::to_string(i)).c_str(), {0.01f * i, 0}, 0.5f, 10);
+    std::array<Collider2D*, 5> results{};
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, {}, results), 5);
+    std::vector<Collider2D*> five(results.begin(), results.end());
+    std::sort(five.begin(), five.end());
+    EXPECT_EQ(std::unique(five.begin(), five.end()), five.end());
+    EXPECT_EQ(std::count(five.begin(), five.end(), nullptr), 0);
+
+    // Fewer than the room: the rest of the buffer is cleared, not left from the last call.
+    EXPECT_EQ(Physics2D::OverlapPoint({0.5f + 0.07f - 0.001f, 0}, {}, results), 1);
+    EXPECT_NE(results[0], nullptr);
+    for (size_t i = 1; i < results.size(); ++i)
+        EXPECT_EQ(results[i], nullptr);
+
+    std::vector<Collider2D*> all;
+    EXPECT_EQ(Physics2D::OverlapCircle({0, 0}, 0.1f, {}, all), 8);
+}
+
+TEST_F(QueryTest, RotatedBoxQuery) {
+    Circle("above", {0, 1.5f}, 0.1f);
+    Circle("beside", {1.5f, 0}, 0.1f);
+    std::vector<Collider2D*> found;
+    Physics2D::OverlapBox({0, 0}, {3, 0.2f}, 0, {}, found);
+    EXPECT_EQ(Names(found), Strings{"beside"});
+    Physics2D::OverlapBox({0, 0}, {3, 0.2f}, 90, {}, found);
+    EXPECT_EQ(Names(found), Strings{"above"});
+    Physics2D::OverlapBox({0, 0}, {3, 0.2f}, 45, {}, found);
+    EXPECT_TRUE(found.empty());
+}
+
+TEST_F(QueryTest, DisabledInactiveAndDestroyedCollidersAreNotFound) {
+    auto* disabled = Circle("disabled", {0, 0}, 0.5f);
+    auto* inactive = Circle("inactive", {0, 0}, 0.5f);
+    auto* destroyed = Circle("destroyed", {0, 0}, 0.5f);
+    auto* child = Circle("child", {0, 0}, 0.5f);
+    SceneObject* parent = Object("parent", {0, 0});
+    child->GetSceneObject()->SetParent(parent);
+    Circle("kept", {0, 0}, 0.5f);
+    std::vector<Collider2D*> found;
+    Physics2D::SyncTransforms();
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, {}, found), 5);
+
+    disabled->SetEnabled(false);
+    inactive->GetSceneObject()->SetActive(false);
+    SceneObject::DestroyImmediate(destroyed->GetSceneObject());
+    parent->SetActive(false);
+    Physics2D::OverlapPoint({0, 0}, {}, found);
+    EXPECT_EQ(Names(found), Strings{"kept"});
+    EXPECT_EQ(Physics().ColliderCount(), 1);
+
+    // Deferred destruction: found until the end of the frame, gone after it.
+    SceneObject::Destroy(found[0]->GetSceneObject());
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, {}, found), 1);
+    App().Step();
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, {}, found), 0);
+
+    disabled->SetEnabled(true);
+    parent->SetActive(true);
+    Physics2D::OverlapPoint({0, 0}, {}, found);
+    EXPECT_EQ(Names(found), (Strings{"child", "disabled"}));
+    // A disabled collider asks nothing.
+    disabled->SetEnabled(false);
+    EXPECT_EQ(Physics2D::OverlapCollider(*disabled, {}, found), 0);
+}
+
+TEST_F(QueryTest, TargetsAreSeenWhereTheLastSyncFoundThem) {
+    auto* target = Circle("target", {0, 0}, 0.5f);
+    auto* probe = Circle("probe", {3, 0}, 0.1f);
+    App().Step();
+    std::vector<Collider2D*> found;
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe, {}, found), 0);
+    // The querying collider is taken where it is now.
+    probe->GetTransform().SetLocalPosition({0.3f, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe, {}, found), 1);
+    // A target moved this frame is seen at its new place after the frame's sync.
+    target->GetTransform().SetLocalPosition({10, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe, {}, found), 1);
+    App().Step();
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe, {}, found), 0);
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 0}, {}, found), 1);
+}
+
+TEST_F(QueryTest, OverlapColliderExcludesOnlyItself) {
+    SceneObject* o = Object("pair", {0, 0});
+    auto* a = o->AddComponent<engine::CircleCollider2D>();
+    auto* b = o->AddComponent<engine::BoxCollider2D>();
+    std::vector<Collider2D*> found;
+    Physics2D::OverlapCollider(*a, {}, found);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0], b);
+}
+
+TEST_F(QueryTest, ManyMoversMatchBruteForce) {
+    // A deterministic crowd of mixed sizes, including far outliers and a huge box.
+    std::vector<Collider2D*> all;
+    uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < 400; ++i) {
+        Vector2 p{next() * 40 - 20, next() * 20 - 10};
+        if (i % 3 == 0) {
+            all.push_back(Circle("c", p, 0.05f + next() * 0.6f, 10 + i % 2));
+        } else {
+            all.push_back(Box("b", p, {0.1f + next(), 0.1f + next() * 2}, 10 + i % 2));
+            all.back()->GetTransform().SetLocalEulerAngles({0, 0, next() * 360});
+        }
+    }
+    all.push_back(Box("huge", {0, 0}, {30, 1}, 10));
+    all.push_back(Circle("outlier", {900, -700}, 1, 11));
+    App().Step();
+
+    std::vector<Collider2D*> found;
+    for (int q = 0; q < 200; ++q) {
+        Vector2 p{next() * 44 - 22, next() * 24 - 12};
+        float r = 0.05f + next() * 2;
+        Physics2D::OverlapCircle(p, r, ContactFilter2D::ForMask(3072), found);
+        engine::ColliderShape probe;
+        probe.SetCircle(p, r);
+        std::vector<Collider2D*> expected;
+        for (Collider2D* c : all)
+            if (probe.Overlaps(c->WorldShape()))
+                expected.push_back(c);
+        std::sort(found.begin(), found.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(found, expected) << "query " << q;
+    }
+}
+
+TEST_F(QueryTest, LayerSettings) {
+    std::vector<std::string> errors;
+    int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view m) {
+        if (level == engine::LogLevel::Error)
+            errors.emplace_back(m);
+    });
+    Start({{"physics2d.layers", R"({"Projectile": 12, "Wall": 40})"},
+           {"physics2d.ignoredCollisions",
+            R"([["Projectile", "Projectile"], [12, "HitCollider"], ["Nope", 3]])"}});
+    engine::Log::RemoveSink(sink);
+    const engine::PhysicsLayers& layers = Physics().Layers();
+    EXPECT_EQ(layers.NameToLayer("Projectile"), 12);
+    EXPECT_EQ(layers.NameToLayer("HitCollider"), 10);
+    EXPECT_FALSE(layers.Collides(12, 12));
+    EXPECT_FALSE(layers.Collides(10, 12));
+    EXPECT_TRUE(layers.Collides(12, 11));
+    EXPECT_TRUE(layers.Collides(3, 3));
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("\"Wall\""), std::string::npos);
+    EXPECT_NE(errors[1].find("physics2d.ignoredCollisions"), std::string::npos);
+    EXPECT_NE(errors[1].find("entry 2"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,345 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
+
+#include "PhysicsFixture.h"
+#include "engine/physics/Physics2D.h"
+
+namespace {
+
+using engine::Collider2D;
+using engine::EnumCapsuleDirection;
+using engine::Quaternion;
+using engine::SceneObject;
+using engine::Vector2;
+using engine::Vector3;
+
+enum class Kind { Circle, Box, Capsule, Polygon };
+
+struct Shape {
+    Kind kind = Kind::Circle;
+    Vector2 position;
+    float angle = 0;             // z degrees of the collider's object
+    Vector2 size{1, 1};          // box and capsule
+    float radius = 0.5f;         // circle
+    std::vector<Vector2> points; // polygon
+    Vector2 scale{1, 1};         // of the collider's object
+    Vector2 parentScale{1, 1};   // of a parent at the origin
+    float parentAngle = 0;
+    Vector2 offset{0, 0};
+    EnumCapsuleDirection direction = EnumCapsuleDirection::Vertical;
+};
+
+struct Case {
+    const char* name;
+    Shape a;
+    Shape b;
+    bool overlap;
+};
+
+Shape Make(Kind kind, Vector2 p) {
+    Shape s;
+    s.kind = kind;
+    s.position = p;
+    return s;
+}
+Shape CircleAt(Vector2 p, float r) {
+    Shape s = Make(Kind::Circle, p);
+    s.radius = r;
+    return s;
+}
+Shape BoxAt(Vector2 p, Vector2 size, float angle = 0) {
+    Shape s = Make(Kind::Box, p);
+    s.size = size;
+    s.angle = angle;
+    return s;
+}
+Shape CapsuleAt(Vector2 p, Vector2 size, EnumCapsuleDirection d = EnumCapsuleDirection::Vertical) {
+    Shape s = Make(Kind::Capsule, p);
+    s.size = size;
+    s.direction = d;
+    return s;
+}
+Shape PolygonAt(Vector2 p, std::vector<Vector2> points) {
+    Shape s = Make(Kind::Polygon, p);
+    s.points = std::move(points);
+    return s;
+}
+template <class F> Shape With(Shape s, F f) {
+    f(s);
+    return s;
+}
+
+// A "U" open at the top: arms at x in [0,1] and [2,3], floor y in [0,1], notch above y = 1.
+const std::vector<Vector2> U_SHAPE = {{0, 0}, {3, 0}, {3, 3}, {2, 3}, {2, 1}, {1, 1}, {1, 3}, {0, 3}};
+const std::vector<Vector2> TRIANGLE = {{0, 0}, {1, 0}, {0, 1}};
+
+const Case CASES[] = {
+    {"circles touching", CircleAt({0, 0}, 0.5f), CircleAt({1, 0}, 0.5f), true},
+    {"circles apart", CircleAt({0, 0}, 0.5f), CircleAt({1.01f, 0}, 0.5f), false},
+    {"circle nested in circle", CircleAt({0, 0}, 2), CircleAt({0.3f, 0.2f}, 0.1f), true},
+    {"boxes touching edges", BoxAt({0, 0}, {1, 1}), BoxAt({1, 0}, {1, 1}), true},
+    {"boxes apart", BoxAt({0, 0}, {1, 1}), BoxAt({1.02f, 0}, {1, 1}), false},
+    {"box nested in box", BoxAt({0, 0}, {4, 4}), BoxAt({0.5f, -0.5f}, {0.2f, 0.2f}), true},
+    // A unit box turned 45 degrees reaches 0.707 along x.
+    {"rotated box corner reaches", BoxAt({0, 0}, {1, 1}, 45), BoxAt({1.19f, 0}, {1, 1}), true},
+    {"rotated box corner short", BoxAt({0, 0}, {1, 1}, 45), BoxAt({1.23f, 0}, {1, 1}), false},
+    {"thin box turned upright", BoxAt({0, 0}, {4, 0.2f}, 90), CircleAt({0, 1.8f}, 0.1f), true},
+    {"thin box turned away", BoxAt({0, 0}, {4, 0.2f}, 90), CircleAt({1.8f, 0}, 0.1f), false},
+    // Near a corner the circle must clear the rounded distance, not the bounds.
+    {"circle at box corner", BoxAt({0, 0}, {1, 1}), CircleAt({0.6f, 0.6f}, 0.2f), true},
+    {"circle off box corner", BoxAt({0, 0}, {1, 1}), CircleAt({0.68f, 0.68f}, 0.2f), false},
+    {"circle inside box", BoxAt({0, 0}, {3, 3}), CircleAt({0.2f, 0.1f}, 0.1f), true},
+    // Vertical capsule 0.5 x 2: radius 0.25, segment y in [-0.75, 0.75].
+    {"capsule end cap", CapsuleAt({0, 0}, {0.5f, 2}), CircleAt({0, 1.05f}, 0.1f), true},
+    {"capsule rounded corner", CapsuleAt({0, 0}, {0.5f, 2}), CircleAt({0.3f, 0.95f}, 0.1f), false},
+    {"capsule side", CapsuleAt({0, 0}, {0.5f, 2}), BoxAt({0.74f, 0}, {1, 0.2f}), true},
+    {"horizontal capsule", CapsuleAt({0, 0}, {2, 0.5f}, EnumCapsuleDirection::Horizontal),
+     CircleAt({1.05f, 0}, 0.1f), true},
+    {"horizontal capsule above", CapsuleAt({0, 0}, {2, 0.5f}, EnumCapsuleDirection::Horizontal),
+     CircleAt({0, 0.4f}, 0.1f), false},
+    {"capsule vs capsule crossing", CapsuleAt({0, 0}, {0.5f, 2}),
+     CapsuleAt({0, 0}, {2, 0.5f}, EnumCapsuleDirection::Horizontal), true},
+    {"concave arm", PolygonAt({0, 0}, U_SHAPE), CircleAt({0.5f, 2.5f}, 0.2f), true},
+    {"concave notch", PolygonAt({0, 0}, U_SHAPE), CircleAt({1.5f, 2.5f}, 0.2f), false},
+    {"concave notch floor", PolygonAt({0, 0}, U_SHAPE), CircleAt({1.5f, 1.1f}, 0.2f), true},
+    {"triangle hypotenuse", PolygonAt({0, 0}, TRIANGLE), BoxAt({0.6f, 0.6f}, {0.2f, 0.2f}), true},
+    {"triangle past hypotenuse", PolygonAt({0, 0}, TRIANGLE), BoxAt({0.65f, 0.65f}, {0.1f, 0.1f}), false},
+    {"polygon vs capsule", PolygonAt({0, 0}, TRIANGLE), CapsuleAt({-0.3f, 0.5f}, {0.5f, 2}), false},
+    {"polygon vs capsule touching", PolygonAt({0, 0}, TRIANGLE), CapsuleAt({-0.2f, 0.5f}, {0.5f, 2}), true},
+    // Scale: a parent at (2, 1) doubles x; circles take the larger scale for their radius.
+    {"box under scaled parent reaches",
+     With(BoxAt({0, 0}, {1, 1}),
+          [](Shape& s) {
+              s.parentScale = {2, 1};
+          }),
+     BoxAt({1.45f, 0}, {1, 1}), true},
+    {"box under scaled parent short",
+     With(BoxAt({0, 0}, {1, 1}),
+          [](Shape& s) {
+              s.parentScale = {2, 1};
+          }),
+     BoxAt({1.55f, 0}, {1, 1}), false},
+    {"circle radius follows largest scale",
+     With(CircleAt({0, 0}, 0.5f),
+          [](Shape& s) {
+              s.parentScale = {1, 2};
+          }),
+     CircleAt({1.45f, 0}, 0.5f), true},
+    {"scaled child position",
+     With(CircleAt({1, 0}, 0.1f),
+          [](Shape& s) {
+              s.parentScale = {3, 3};
+          }),
+     CircleAt({3, 0}, 0.1f), true},
+    {"offset turned by parent",
+     With(CircleAt({0, 0}, 0.2f),
+          [](Shape& s) {
+              s.offset = {2, 0};
+              s.parentAngle = 90;
+          }),
+     CircleAt({0, 2}, 0.1f), true},
+    {"offset turned by parent, old place",
+     With(CircleAt({0, 0}, 0.2f),
+          [](Shape& s) {
+              s.offset = {2, 0};
+              s.parentAngle = 90;
+          }),
+     CircleAt({2, 0}, 0.1f), false},
+    // A mirrored triangle (scale x -1) lies left of its origin.
+    {"mirrored polygon",
+     With(PolygonAt({0, 0}, TRIANGLE),
+          [](Shape& s) {
+              s.scale = {-1, 1};
+          }),
+     CircleAt({-0.3f, 0.3f}, 0.1f), true},
+    {"mirrored polygon old side",
+     With(PolygonAt({0, 0}, TRIANGLE),
+          [](Shape& s) {
+              s.scale = {-1, 1};
+          }),
+     CircleAt({0.3f, 0.3f}, 0.1f), false},
+    {"mirrored box",
+     With(BoxAt({0, 0}, {1, 1}),
+          [](Shape& s) {
+              s.offset = {1, 0};
+              s.scale = {-1, 1};
+          }),
+     CircleAt({-1, 0}, 0.1f), true},
+};
+
+class ShapeOverlapTest : public PhysicsFixture {
+protected:
+    Collider2D* Make(const Shape& s, const std::string& name) {
+        SceneObject* parent = SceneObject::Create(name + "-parent");
+        parent->GetTransform().SetLocal({0, 0, 0}, Quaternion::Euler(0, 0, s.parentAngle),
+                                        {s.parentScale.x, s.parentScale.y, 1});
+        SceneObject* o = SceneObject::Create(name, parent);
+        o->GetTransform().SetLocal(Vector3(s.position), Quaternion::Euler(0, 0, s.angle),
+                                   {s.scale.x, s.scale.y, 1});
+        Collider2D* c = nullptr;
+        switch (s.kind) {
+        case Kind::Circle: {
+            auto* k = o->AddComponent<engine::CircleCollider2D>();
+            k->SetRadius(s.radius);
+            c = k;
+            break;
+        }
+        case Kind::Box: {
+            auto* k = o->AddComponent<engine::BoxCollider2D>();
+            k->SetSize(s.size);
+            c = k;
+            break;
+        }
+        case Kind::Capsule: {
+            auto* k = o->AddComponent<engine::CapsuleCollider2D>();
+            k->SetSize(s.size);
+            k->SetDirection(s.direction);
+            c = k;
+            break;
+        }
+        case Kind::Polygon: {
+            auto* k = o->AddComponent<engine::PolygonCollider2D>();
+            k->SetPoints(s.points);
+            c = k;
+            break;
+        }
+        }
+        c->SetOffset(s.offset);
+        return c;
+    }
+};
+
+TEST_F(ShapeOverlapTest, TableOfShapePairs) {
+    for (const Case& test : CASES) {
+        SCOPED_TRACE(test.name);
+        Collider2D* a = Make(test.a, "a");
+        Collider2D* b = Make(test.b, "b");
+        a->RefreshShape();
+        b->RefreshShape();
+        EXPECT_EQ(a->WorldShape().Overlaps(b->WorldShape()), test.overlap);
+        EXPECT_EQ(b->WorldShape().Overlaps(a->WorldShape()), test.overlap);
+
+        // The same answer through a query, from both sides.
+        Collider2D* found[2] = {};
+        engine::Physics2D::SyncTransforms();
+        EXPECT_EQ(engine::Physics2D::OverlapCollider(*a, {}, found), test.overlap ? 1 : 0);
+        EXPECT_EQ(found[0], test.overlap ? b : nullptr);
+        EXPECT_EQ(engine::Physics2D::OverlapCollider(*b, {}, found), test.overlap ? 1 : 0);
+        EXPECT_EQ(found[0], test.overlap ? a : nullptr);
+
+        SceneObject::DestroyImmediate(a->GetSceneObject()->Parent());
+        SceneObject::DestroyImmediate(b->GetSceneObject()->Parent());
+    }
+}
+
+TEST_F(ShapeOverlapTest, BoundsFollowTheTransform) {
+    auto* box = Box("box", {2, 1}, {2, 1});
+    box->GetTransform().SetLocalEulerAngles({0, 0, 90});
+    engine::Bounds b = box->GetBounds();
+    EXPECT_NEAR(b.Center().x, 2, 1e-5);
+    EXPECT_NEAR(b.Center().y, 1, 1e-5);
+    EXPECT_NEAR(b.Size().x, 1, 1e-5);
+    EXPECT_NEAR(b.Size().y, 2, 1e-5);
+
+    auto* capsule = Object("capsule", {0, 0})->AddComponent<engine::CapsuleCollider2D>();
+    capsule->SetSize({1, 3});
+    capsule->GetTransform().SetLocalScale({2, 1, 1});
+    b = capsule->GetBounds();
+    EXPECT_NEAR(b.Size().x, 2, 1e-5);
+    EXPECT_NEAR(b.Size().y, 3, 1e-5);
+}
+
+TEST_F(ShapeOverlapTest, BrokenPolygonGivesNoShapeAndIsLogged) {
+    std::vector<std::string> errors;
+    int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view m) {
+        if (level == engine::LogLevel::Error)
+            errors.emplace_back(m);
+    });
+    auto* poly = Object("bowtie", {0, 0})->AddComponent<engine::PolygonCollider2D>();
+    poly->SetPoints({{0, 0}, {1, 1}, {1, 0}, {0, 1}}); // crosses itself
+    poly->RefreshShape();
+    EXPECT_TRUE(poly->WorldShape().IsEmpty());
+    poly->SetPoints({{0, 0}, {1, 1}});
+    EXPECT_TRUE(poly->WorldShape().IsEmpty());
+    engine::Log::RemoveSink(sink);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("\"bowtie\""), std::string::npos);
+    EXPECT_FALSE(poly->OverlapPoint({0.5f, 0.5f}));
+}
+
+// The direct circle tests against Box2D's general one, on random convex polygons and capsules;
+// cases within a hair of touching are left out.
+TEST(ShapeOverlapFastPath, AgreesWithBox2D) {
+    uint32_t seed = 99;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    b2Transform identity;
+    identity.SetIdentity();
+    int compared = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const Vector2 center{next() * 4 - 2, next() * 4 - 2};
+        const float radius = 0.05f + next();
+        b2CircleShape circle;
+        circle.m_p.Set(center.x, center.y);
+        circle.m_radius = radius;
+        engine::ColliderShape round;
+        round.SetCircle(center, radius);
+
+        b2PolygonShape hull;
+        b2EdgeShape segment;
+        const b2Shape* reference = nullptr;
+        engine::ColliderShape other;
+        if (i % 2 == 0) {
+            b2Vec2 points[6];
+            const int n = 3 + static_cast<int>(next() * 4);
+            for (int k = 0; k < n; ++k)
+                points[k].Set(next() * 2 - 1, next() * 2 - 1);
+            hull.Set(points, n); // a counter-clockwise convex hull
+            hull.m_radius = 0;
+            Vector2 v[8];
+            for (int k = 0; k < hull.m_count; ++k)
+                v[k] = {hull.m_vertices[k].x, hull.m_vertices[k].y};
+            // Fed clockwise half the time, as a mirrored transform does.
+            const bool reversed = next() < 0.5f;
+            if (reversed)
+                std::reverse(v, v + hull.m_count);
+            other.SetConvex(v, hull.m_count, reversed);
+            reference = &hull;
+        } else {
+            const Vector2 a{next() * 2 - 1, next() * 2 - 1}, b{next() * 2 - 1, next() * 2 - 1};
+            const float r = next() * 0.5f;
+            segment.SetTwoSided(b2Vec2(a.x, a.y), b2Vec2(b.x, b.y));
+            segment.m_radius = r;
+            other.SetCapsule(a, b, r);
+            reference = &segment;
+        }
+        b2DistanceInput input;
+        input.proxyA.Set(&circle, 0);
+        input.proxyB.Set(reference, 0);
+        input.transformA = identity;
+        input.transformB = identity;
+        input.useRadii = true;
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput output;
+        b2Distance(&output, &cache, &input);
+        if (std::fabs(output.distance) < 1e-3f)
+            continue;
+        const bool expected = b2TestOverlap(&circle, 0, reference, 0, identity, identity);
+        ASSERT_EQ(round.Overlaps(other), expected) << "case " << i;
+        ASSERT_EQ(other.Overlaps(round), expected) << "case " << i;
+        ++compared;
+    }
+    EXPECT_GT(compared, 3000);
+}
+
+} // namespace
