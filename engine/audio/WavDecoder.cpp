@@ -1,0 +1,54 @@
+#include "engine/audio/WavDecoder.h"
+
+#include <cstring>
+
+#include <SDL.h>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+
+std::shared_ptr<AudioClip> WavDecoder::Decode(const std::vector<uint8_t>& bytes, const std::string& fileName,
+                                              std::string& error) {
+    if (bytes.empty()) {
+        error = fileName + ": empty file";
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+        error = fileName + ": not a readable WAV file (" + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_AudioCVT cvt;
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, static_cast<int>(spec.freq), AUDIO_S16SYS,
+                          spec.channels, static_cast<int>(spec.freq)) < 0) {
+        error = fileName + ": unsupported WAV sample format (" + SDL_GetError() + ")";
+        SDL_FreeWAV(buffer);
+        return nullptr;
+    }
+    std::vector<uint8_t> work(static_cast<size_t>(length) *
+                              static_cast<size_t>(cvt.len_mult < 1 ? 1 : cvt.len_mult));
+    std::memcpy(work.data(), buffer, length);
+    SDL_FreeWAV(buffer);
+    size_t converted = length;
+    if (cvt.needed) {
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) < 0) {
+            error = fileName + ": cannot convert WAV samples (" + SDL_GetError() + ")";
+            return nullptr;
+        }
+        converted = static_cast<size_t>(cvt.len_cvt);
+    }
+    int channels = spec.channels < 1 ? 1 : spec.channels;
+    size_t count = converted / sizeof(int16_t);
+    count -= count % static_cast<size_t>(channels);
+    std::vector<int16_t> samples(count);
+    std::memcpy(samples.data(), work.data(), count * sizeof(int16_t));
+    return AudioClip::FromPcm(fileName, spec.freq, channels, std::move(samples));
+}
+
+} // namespace engine
