@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+
+class AssetStore;
+
+// Lets the asset store load sprites by address: "UI/Frame" is content/UI/Frame.png or
+// content/UI/Frame.json (a vector picture), tried in that order.
+void RegisterSpriteAssetKind(AssetStore& store);
+// Registers the render components by type name for object templates.
+void RegisterRenderComponents();
+
+} // namespace engine
