@@ -2,6 +2,7 @@
 
 #include "app/GameModuleCenter.h"
 #include "app/Scenes.h"
+#include "app/EngineServices.h"
 #include "engine/core/Application.h"
 #include "framework/core/EngineModuleCenter.h"
 
@@ -11,6 +12,7 @@ int RunGame(const engine::AppOptions& options) {
     engine::Application application(options);
     if (!application.Init())
         return 1;
+    EngineServices services(application);
     RegisterScenes(application.GetWorld());
     application.GetWorld().LoadScene(BOOT_SCENE);
     const int exitCode = application.Run();
