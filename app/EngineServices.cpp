@@ -1,6 +1,7 @@
 #include "app/EngineServices.h"
 
 #include "engine/anim/AnimationRegistration.h"
+#include "engine/anim/SkeletonRegistration.h"
 #include "engine/anim/TweenManager.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioSystem.h"
@@ -18,6 +19,8 @@ EngineServices::EngineServices(engine::Application& application) {
     engine::TweenManager::Install(application);
     engine::RegisterAnimationComponents();
     engine::RegisterAnimationAssetKinds(*store);
+    engine::RegisterSkeletonComponents();
+    engine::RegisterSkeletonAssetKind(*store);
     engine::AudioSystem::Install(application);
     engine::PhysicsWorld::Install(application);
 }

@@ -1,0 +1,597 @@
+#include "engine/anim/SkeletonMaker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "engine/anim/SkeletonData.h"
+
+namespace engine {
+
+namespace {
+
+using Json = nlohmann::json;
+using OJson = nlohmann::ordered_json;
+
+constexpr float PI = 3.14159265358979f;
+constexpr int KEYS_PER_PERIOD = 8;
+constexpr const char* ROOT = "root";
+
+// Four decimals, printed short ("0.12", not the float's nearest double).
+double Round(float v) {
+    double r = std::round(static_cast<double>(v) * 10000.0) / 10000.0;
+    return r == 0 ? 0 : r; // no "-0"
+}
+
+// Indented JSON with every value that fits on one short line kept on one line.
+void Print(const OJson& j, int indent, std::string& out) {
+    std::string flat = j.dump();
+    if (flat.size() + static_cast<size_t>(indent) <= 110 || !j.is_structured() || j.empty()) {
+        out += flat;
+        return;
+    }
+    std::string pad(static_cast<size_t>(indent + 2), ' ');
+    bool object = j.is_object();
+    out += object ? "{\n" : "[\n";
+    size_t i = 0;
+    for (auto it = j.begin(); it != j.end(); ++it, ++i) {
+        out += pad;
+        if (object)
+            out += OJson(it.key()).dump() + ": ";
+        Print(*it, indent + 2, out);
+        out += i + 1 < j.size() ? ",\n" : "\n";
+    }
+    out += std::string(static_cast<size_t>(indent), ' ') + (object ? "}" : "]");
+}
+
+struct Part {
+    std::string name;
+    std::string parent; // bone name
+    int depth = 0;
+    bool visual = true;
+    int layer = 0;
+    size_t order = 0;
+};
+
+class Maker {
+public:
+    Maker(const std::string& file, std::string& error) : _file(file), _error(error) {}
+
+    bool Fail(const std::string& path, const std::string& why) {
+        _error = _file + ": " + path + ": " + why;
+        return false;
+    }
+    bool Number(const Json& o, const char* key, const std::string& path, float& out) {
+        auto it = o.find(key);
+        if (it == o.end() || it->is_null())
+            return true;
+        if (!it->is_number())
+            return Fail(path + "." + key, "expected a number");
+        out = it->get<float>();
+        return true;
+    }
+    bool Vec(const Json& o, const char* key, const std::string& path, float& x, float& y) {
+        auto it = o.find(key);
+        if (it == o.end() || it->is_null())
+            return true;
+        if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+            return Fail(path + "." + key, "expected [x, y]");
+        x = (*it)[0].get<float>();
+        y = (*it)[1].get<float>();
+        return true;
+    }
+    bool Text(const Json& o, const char* key, const std::string& path, std::string& out, bool required) {
+        auto it = o.find(key);
+        if (it == o.end() || it->is_null())
+            return required ? Fail(path + "." + key, "missing") : true;
+        if (!it->is_string())
+            return Fail(path + "." + key, "expected a string");
+        out = it->get<std::string>();
+        if (required && out.empty())
+            return Fail(path + "." + key, "must not be empty");
+        return true;
+    }
+    bool ColorText(const Json& o, const char* key, const std::string& path, OJson& out) {
+        auto it = o.find(key);
+        if (it == o.end() || it->is_null())
+            return true;
+        if (!it->is_string() && !it->is_array())
+            return Fail(path + "." + key, "expected a colour");
+        out = *it;
+        return true;
+    }
+
+    const Part* FindPart(const std::string& name) const {
+        for (const Part& p : _parts)
+            if (p.name == name)
+                return &p;
+        return nullptr;
+    }
+
+    bool Shape(const Json& p, const std::string& path, OJson& att) {
+        std::string shape = "rect";
+        if (!Text(p, "shape", path, shape, false))
+            return false;
+        float w = 0.5f, h = 0.5f;
+        if (auto it = p.find("size"); it != p.end()) {
+            if (it->is_number()) {
+                w = h = it->get<float>();
+            } else if (!Vec(p, "size", path, w, h)) {
+                return false;
+            }
+        }
+        float ax = 0, ay = 0;
+        if (!Vec(p, "anchor", path, ax, ay))
+            return false;
+        static const std::map<std::string, std::string> TYPES = {
+            {"rect", "rect"},       {"circle", "circle"},           {"ellipse", "ellipse"},
+            {"polygon", "polygon"}, {"roundedRect", "roundedRect"}, {"picture", "picture"}};
+        auto type = TYPES.find(shape);
+        if (type == TYPES.end())
+            return Fail(path + ".shape",
+                        "unknown shape \"" + shape +
+                            "\" (rect, circle, ellipse, polygon, roundedRect, picture, none)");
+        att["type"] = type->second;
+        if (ax != 0 || ay != 0) {
+            att["x"] = Round(ax);
+            att["y"] = Round(ay);
+        }
+        if (shape == "circle") {
+            att["radius"] = Round(w * 0.5f);
+        } else if (shape == "polygon") {
+            auto it = p.find("points");
+            if (it == p.end() || !it->is_array())
+                return Fail(path + ".points", "a polygon needs its points");
+            att["points"] = *it;
+        } else {
+            att["width"] = Round(w);
+            att["height"] = Round(h);
+        }
+        if (shape == "roundedRect") {
+            float corner = std::fmin(w, h) * 0.25f;
+            if (!Number(p, "corner", path, corner))
+                return false;
+            att["cornerRadius"] = Round(corner);
+        }
+        if (shape == "picture") {
+            std::string picture;
+            if (!Text(p, "picture", path, picture, true))
+                return false;
+            att["picture"] = picture;
+        }
+        OJson fill = "#ffffff", outline;
+        if (!ColorText(p, "color", path, fill) || !ColorText(p, "outline", path, outline))
+            return false;
+        att["fill"] = fill;
+        if (!outline.is_null()) {
+            float width = 0.03f;
+            if (!Number(p, "outlineWidth", path, width))
+                return false;
+            att["outline"] = outline;
+            att["outlineWidth"] = Round(width);
+        }
+        return true;
+    }
+
+    bool Parts(const Json& d, OJson& out) {
+        auto parts = d.find("parts");
+        if (parts == d.end() || !parts->is_array() || parts->empty())
+            return Fail("parts", "expected a list of at least one part");
+        OJson bones = OJson::array();
+        bones.push_back({{"name", ROOT}});
+        for (size_t i = 0; i < parts->size(); ++i) {
+            const Json& p = (*parts)[i];
+            std::string path = "parts[" + std::to_string(i) + "]";
+            if (!p.is_object())
+                return Fail(path, "expected an object");
+            Part part;
+            part.order = i;
+            if (!Text(p, "name", path, part.name, true))
+                return false;
+            if (part.name == ROOT || FindPart(part.name))
+                return Fail(path + ".name", "part \"" + part.name + "\" is defined twice (or is \"root\")");
+            if (!Text(p, "parent", path, part.parent, false))
+                return false;
+            if (part.parent.empty()) {
+                part.parent = ROOT;
+            } else if (const Part* parent = FindPart(part.parent)) {
+                part.depth = parent->depth + 1;
+            } else {
+                return Fail(path + ".parent", "no part \"" + part.parent + "\" before this one");
+            }
+            float ox = 0, oy = 0, rot = 0, length = 0;
+            if (!Vec(p, "offset", path, ox, oy) || !Number(p, "rotation", path, rot) ||
+                !Number(p, "length", path, length))
+                return false;
+            auto it = p.find("layer");
+            if (it != p.end() && !it->is_number_integer())
+                return Fail(path + ".layer", "expected a whole number");
+            if (it != p.end())
+                part.layer = it->get<int>();
+            OJson bone = {{"name", part.name}, {"parent", part.parent}};
+            if (ox != 0)
+                bone["x"] = Round(ox);
+            if (oy != 0)
+                bone["y"] = Round(oy);
+            if (rot != 0)
+                bone["rotation"] = Round(rot);
+            if (length != 0)
+                bone["length"] = Round(length);
+            bones.push_back(bone);
+            std::string shape;
+            if (!Text(p, "shape", path, shape, false))
+                return false;
+            part.visual = shape != "none";
+            if (part.visual) {
+                OJson att;
+                if (!Shape(p, path, att))
+                    return false;
+                _defaultSkin[part.name] = {{part.name, att}};
+                _attachments[part.name] = att;
+            }
+            _parts.push_back(part);
+        }
+        out["bones"] = bones;
+        std::vector<const Part*> drawn;
+        for (const Part& p : _parts)
+            if (p.visual)
+                drawn.push_back(&p);
+        std::stable_sort(drawn.begin(), drawn.end(),
+                         [](const Part* a, const Part* b) { return a->layer < b->layer; });
+        OJson slots = OJson::array();
+        for (const Part* p : drawn) {
+            slots.push_back({{"name", p->name}, {"bone", p->name}, {"attachment", p->name}});
+            _slots.push_back(p->name);
+        }
+        out["slots"] = slots;
+        return true;
+    }
+
+    bool Skins(const Json& d, OJson& out) {
+        OJson skins;
+        skins["default"] = _defaultSkin;
+        if (auto it = d.find("skins"); it != d.end()) {
+            if (!it->is_object())
+                return Fail("skins", "expected an object");
+            for (auto skin = it->begin(); skin != it->end(); ++skin) {
+                std::string path = "skins." + skin.key();
+                if (skin.key() == "default")
+                    return Fail(path, "the default skin is made from the parts");
+                if (!skin->is_object())
+                    return Fail(path, "expected an object");
+                OJson s = OJson::object();
+                for (auto part = skin->begin(); part != skin->end(); ++part) {
+                    std::string pp = path + "." + part.key();
+                    auto base = _attachments.find(part.key());
+                    if (base == _attachments.end())
+                        return Fail(pp, "no drawn part \"" + part.key() + "\"");
+                    if (!part->is_object())
+                        return Fail(pp, "expected an object");
+                    OJson att = base->second;
+                    OJson fill = att["fill"], outline = att.contains("outline") ? att["outline"] : OJson();
+                    if (!ColorText(*part, "color", pp, fill) || !ColorText(*part, "outline", pp, outline))
+                        return false;
+                    att["fill"] = fill;
+                    if (!outline.is_null()) {
+                        att["outline"] = outline;
+                        if (!att.contains("outlineWidth"))
+                            att["outlineWidth"] = 0.03;
+                    }
+                    s[part.key()] = {{part.key(), att}};
+                }
+                skins[skin.key()] = s;
+            }
+        }
+        out["skins"] = skins;
+        return true;
+    }
+
+    // The bone a motion moves: the part, or the root.
+    bool MotionBone(const Json& m, const std::string& path, std::string& bone) {
+        bone = ROOT;
+        if (!Text(m, "part", path, bone, false))
+            return false;
+        if (bone.empty())
+            bone = ROOT;
+        if (bone != ROOT && !FindPart(bone))
+            return Fail(path + ".part", "no part \"" + bone + "\"");
+        return true;
+    }
+
+    // The slots of a part and its descendants (every slot without a part).
+    std::vector<std::string> SlotsUnder(const std::string& part) const {
+        std::vector<std::string> out;
+        for (const std::string& s : _slots) {
+            for (std::string at = s; !at.empty();) {
+                if (part.empty() || at == part) {
+                    out.push_back(s);
+                    break;
+                }
+                const Part* p = FindPart(at);
+                at = p && p->parent != ROOT ? p->parent : "";
+            }
+        }
+        return out;
+    }
+    std::vector<std::string> PartAndDescendants(const std::string& part) const {
+        std::vector<std::string> out{part};
+        for (const Part& p : _parts)
+            if (std::find(out.begin(), out.end(), p.parent) != out.end() && p.name != part)
+                out.push_back(p.name);
+        return out;
+    }
+
+    static float MotionLength(const Json& m, float fallback) {
+        if (auto it = m.find("duration"); it != m.end() && it->is_number())
+            return it->get<float>();
+        if (auto it = m.find("period"); it != m.end() && it->is_number())
+            return it->get<float>();
+        return fallback;
+    }
+
+    // Keys of value(t) sampled through [0, duration] at KEYS_PER_PERIOD per period.
+    template <class F> static void Periodic(OJson& keys, float duration, float period, F value) {
+        int steps = std::max(1, static_cast<int>(std::ceil(duration / period * KEYS_PER_PERIOD - 1e-4f)));
+        for (int i = 0; i <= steps; ++i) {
+            float t = duration * static_cast<float>(i) / static_cast<float>(steps);
+            keys.push_back(value(t));
+        }
+    }
+
+    static OJson Ease() { return OJson::array({0.42, 0, 0.58, 1}); }
+    static OJson EaseIn() { return OJson::array({0.42, 0, 1, 1}); }
+    static OJson EaseOut() { return OJson::array({0, 0, 0.58, 1}); }
+
+    bool Motion(const Json& m, const std::string& path, float duration, OJson& bones, OJson& slots) {
+        if (!m.is_object())
+            return Fail(path, "expected an object");
+        std::string type;
+        if (!Text(m, "type", path, type, true))
+            return false;
+        float amplitude = 0, period = duration, phase = 0, length = duration;
+        if (!Number(m, "amplitude", path, amplitude) || !Number(m, "period", path, period) ||
+            !Number(m, "phase", path, phase) || !Number(m, "duration", path, length))
+            return false;
+        if (period <= 0)
+            return Fail(path + ".period", "must be above 0");
+        if (length <= 0)
+            return Fail(path + ".duration", "must be above 0");
+        auto wave = [&](float t, float lag) { return std::sin(2 * PI * (t / period + phase - lag)); };
+        std::string bone;
+        if (type == "bob" || type == "sway" || type == "spin" || type == "pulse" || type == "lunge" ||
+            type == "fall") {
+            if (!MotionBone(m, path, bone))
+                return false;
+        }
+        if (type == "bob") {
+            OJson& keys = bones[bone]["translate"];
+            Periodic(keys, duration, period, [&](float t) {
+                return OJson{{"time", Round(t)}, {"x", 0}, {"y", Round(amplitude * wave(t, 0))}};
+            });
+        } else if (type == "sway") {
+            OJson& keys = bones[bone]["rotate"];
+            Periodic(keys, duration, period, [&](float t) {
+                return OJson{{"time", Round(t)}, {"angle", Round(amplitude * wave(t, 0))}};
+            });
+        } else if (type == "spin") {
+            float turns = 1;
+            if (!Number(m, "turns", path, turns))
+                return false;
+            OJson& keys = bones[bone]["rotate"];
+            Periodic(keys, duration, period, [&](float t) {
+                return OJson{{"time", Round(t)}, {"angle", Round(360 * turns * t / period)}};
+            });
+        } else if (type == "pulse") {
+            OJson& keys = bones[bone]["scale"];
+            Periodic(keys, duration, period, [&](float t) {
+                float s = 1 + amplitude * wave(t, 0);
+                return OJson{{"time", Round(t)}, {"x", Round(s)}, {"y", Round(s)}};
+            });
+        } else if (type == "wiggle") {
+            std::string part;
+            if (!Text(m, "part", path, part, true))
+                return false;
+            if (!FindPart(part))
+                return Fail(path + ".part", "no part \"" + part + "\"");
+            float lag = 0.15f;
+            if (!Number(m, "lag", path, lag))
+                return false;
+            const int base = FindPart(part)->depth;
+            for (const std::string& name : PartAndDescendants(part)) {
+                float l = lag * static_cast<float>(FindPart(name)->depth - base);
+                OJson& keys = bones[name]["rotate"];
+                Periodic(keys, duration, period, [&](float t) {
+                    return OJson{{"time", Round(t)}, {"angle", Round(amplitude * wave(t, l))}};
+                });
+            }
+        } else if (type == "lunge") {
+            float distance = 0.5f, dx = 1, dy = 0;
+            if (!Number(m, "distance", path, distance) || !Vec(m, "direction", path, dx, dy))
+                return false;
+            float len = std::sqrt(dx * dx + dy * dy);
+            if (len <= 0)
+                return Fail(path + ".direction", "must not be [0, 0]");
+            dx /= len;
+            dy /= len;
+            auto key = [&](float f, float d, const OJson& curve) {
+                OJson k{{"time", Round(length * f)}, {"x", Round(dx * d)}, {"y", Round(dy * d)}};
+                if (!curve.is_null())
+                    k["curve"] = curve;
+                return k;
+            };
+            bones[bone]["translate"] = OJson::array({key(0, 0, Ease()), key(0.3f, -0.2f * distance, EaseIn()),
+                                                     key(0.5f, distance, Ease()), key(1, 0, OJson())});
+        } else if (type == "fall") {
+            float distance = 0.5f, angle = 90;
+            if (!Number(m, "distance", path, distance) || !Number(m, "angle", path, angle))
+                return false;
+            bones[bone]["translate"] =
+                OJson::array({{{"time", 0}, {"x", 0}, {"y", 0}, {"curve", EaseIn()}},
+                              {{"time", Round(length)}, {"x", 0}, {"y", Round(-distance)}}});
+            bones[bone]["rotate"] = OJson::array({{{"time", 0}, {"angle", 0}, {"curve", EaseIn()}},
+                                                  {{"time", Round(length)}, {"angle", Round(angle)}}});
+        } else if (type == "fade" || type == "flash") {
+            std::string part;
+            if (!Text(m, "part", path, part, false))
+                return false;
+            if (!part.empty() && !FindPart(part))
+                return Fail(path + ".part", "no part \"" + part + "\"");
+            OJson flash = "#ff4040";
+            if (!ColorText(m, "color", path, flash))
+                return false;
+            float times = 1;
+            if (!Number(m, "times", path, times))
+                return false;
+            int count = std::max(1, static_cast<int>(times));
+            for (const std::string& slot : SlotsUnder(part)) {
+                OJson& keys = slots[slot]["color"];
+                if (type == "fade") {
+                    keys = OJson::array({{{"time", 0}, {"color", "#ffffffff"}, {"curve", EaseIn()}},
+                                         {{"time", Round(length)}, {"color", "#ffffff00"}}});
+                } else {
+                    keys = OJson::array();
+                    float step = length / static_cast<float>(count);
+                    for (int i = 0; i < count; ++i) {
+                        keys.push_back({{"time", Round(step * static_cast<float>(i))}, {"color", "#ffffff"}});
+                        keys.push_back(
+                            {{"time", Round(step * (static_cast<float>(i) + 0.5f))}, {"color", flash}});
+                    }
+                    keys.push_back({{"time", Round(length)}, {"color", "#ffffff"}});
+                }
+            }
+        } else {
+            return Fail(path + ".type", "unknown motion \"" + type +
+                                            "\" (bob, sway, spin, pulse, wiggle, lunge, fall, fade, flash)");
+        }
+        return true;
+    }
+
+    bool Animations(const Json& d, OJson& out) {
+        auto anims = d.find("animations");
+        if (anims == d.end())
+            return Fail("animations", "missing");
+        if (!anims->is_object() || anims->empty())
+            return Fail("animations", "expected named animations");
+        OJson result = OJson::object();
+        OJson events = OJson::object();
+        for (auto a = anims->begin(); a != anims->end(); ++a) {
+            std::string path = "animations." + a.key();
+            if (!a->is_object())
+                return Fail(path, "expected an object");
+            const Json empty = Json::array();
+            auto mit = a->find("motions");
+            const Json& motions = mit == a->end() ? empty : *mit;
+            if (!motions.is_array())
+                return Fail(path + ".motions", "expected a list");
+            float duration = 0;
+            for (const Json& m : motions)
+                if (m.is_object())
+                    duration = std::fmax(duration, MotionLength(m, 0));
+            if (duration <= 0)
+                duration = 1;
+            if (!Number(*a, "duration", path, duration))
+                return false;
+            if (duration <= 0)
+                return Fail(path + ".duration", "must be above 0");
+            OJson bones = OJson::object(), slots = OJson::object();
+            for (size_t i = 0; i < motions.size(); ++i)
+                if (!Motion(motions[i], path + ".motions[" + std::to_string(i) + "]", duration, bones, slots))
+                    return false;
+            OJson anim = {{"duration", Round(duration)}};
+            if (!bones.empty())
+                anim["bones"] = bones;
+            if (!slots.empty())
+                anim["slots"] = slots;
+            if (auto e = a->find("events"); e != a->end()) {
+                if (!e->is_array())
+                    return Fail(path + ".events", "expected a list");
+                OJson list = OJson::array();
+                for (size_t i = 0; i < e->size(); ++i) {
+                    const Json& ev = (*e)[i];
+                    std::string ep = path + ".events[" + std::to_string(i) + "]";
+                    if (!ev.is_object())
+                        return Fail(ep, "expected an object");
+                    std::string name;
+                    float time = 0;
+                    if (!Text(ev, "name", ep, name, true) || !Number(ev, "time", ep, time))
+                        return false;
+                    if (time < 0 || time > duration)
+                        return Fail(ep + ".time", "must be within the animation");
+                    OJson k = {{"time", Round(time)}, {"name", name}};
+                    for (const char* field : {"int", "float", "string"})
+                        if (ev.contains(field))
+                            k[field] = ev[field];
+                    list.push_back(k);
+                    events[name] = OJson::object();
+                }
+                std::stable_sort(list.begin(), list.end(), [](const OJson& x, const OJson& y) {
+                    return x["time"].get<double>() < y["time"].get<double>();
+                });
+                anim["events"] = list;
+            }
+            result[a.key()] = anim;
+        }
+        if (!events.empty())
+            out["events"] = events;
+        out["animations"] = result;
+        return true;
+    }
+
+private:
+    const std::string& _file;
+    std::string& _error;
+    std::vector<Part> _parts;
+    std::vector<std::string> _slots;
+    OJson _defaultSkin = OJson::object();
+    std::map<std::string, OJson> _attachments;
+};
+
+} // namespace
+
+bool SkeletonMaker::Make(const nlohmann::json& description, const std::string& fileName,
+                         nlohmann::ordered_json& skeleton, std::string& error) {
+    Maker maker(fileName, error);
+    if (!description.is_object())
+        return maker.Fail("(root)", "expected an object");
+    std::string name;
+    if (!maker.Text(description, "name", "(root)", name, true))
+        return false;
+    skeleton = OJson::object();
+    skeleton["skeleton"] = name;
+    try {
+        if (!maker.Parts(description, skeleton) || !maker.Skins(description, skeleton) ||
+            !maker.Animations(description, skeleton))
+            return false;
+    } catch (const nlohmann::json::exception& e) {
+        error = fileName + ": " + e.what();
+        return false;
+    }
+    return true;
+}
+
+bool SkeletonMaker::Make(const std::string& descriptionText, const std::string& fileName,
+                         std::string& skeletonText, std::string& error) {
+    nlohmann::json description;
+    try {
+        description = nlohmann::json::parse(descriptionText);
+    } catch (const nlohmann::json::parse_error& e) {
+        error = fileName + ": not valid JSON (byte " + std::to_string(e.byte) + ")";
+        return false;
+    }
+    nlohmann::ordered_json skeleton;
+    if (!Make(description, fileName, skeleton, error))
+        return false;
+    skeletonText.clear();
+    Print(skeleton, 0, skeletonText);
+    skeletonText += "\n";
+    std::string why;
+    if (!SkeletonData::Parse(skeletonText, fileName, why)) {
+        error = fileName + ": the skeleton made from it does not read back: " + why;
+        return false;
+    }
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/anim/SkeletonAffine.h"
+#include "engine/anim/SkeletonDrawSink.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Renderable.h"
+
+namespace engine {
+
+class Skeleton;
+class SkeletonAnimation;
+
+// Draws the SkeletonAnimation on its object, slots back to front: into the frame's render
+// batch when the renderer calls Draw, or through any draw sink.
+//
+// Template fields: "sortingLayer", "sortingOrder".
+class SkeletonRenderer : public Renderable {
+public:
+    static constexpr const char* TYPE = "SkeletonRenderer";
+
+    void Draw(const DrawContext& ctx) override;
+    void Draw(SkeletonDrawSink& sink);
+    // Draws a posed skeleton placed by world (skeleton space to the sink's space); scratch
+    // buffers are reused between calls.
+    static void DrawSkeleton(const Skeleton& skeleton, const SkeletonAffine& world,
+                             const SkeletonDrawOrder& order, SkeletonDrawSink& sink,
+                             std::vector<SkeletonVertex>& vertices, std::vector<uint16_t>& indices);
+
+private:
+    SkeletonAnimation* Animation();
+    SkeletonDrawOrder Order() const;
+
+    Ref<SkeletonAnimation> _animation;
+    std::vector<SkeletonVertex> _vertices;
+    std::vector<uint16_t> _indices;
+};
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/SkeletonData.h"
+
+// A small skeleton: root -> body (x 1, turned 90) -> arm (x 2), slots body and eye, a "Damaged"
+// skin, and animations for timing, mixing, events and attachment switches.
+inline const char* SKELETON_FIXTURE = R"({
+  "skeleton": "Fixture",
+  "bones": [
+    { "name": "root" },
+    { "name": "body", "parent": "root", "x": 1, "rotation": 90 },
+    { "name": "arm", "parent": "body", "x": 2, "length": 1 }
+  ],
+  "slots": [
+    { "name": "body", "bone": "body", "attachment": "body" },
+    { "name": "eye", "bone": "arm", "attachment": "open", "color": "#ffffff" }
+  ],
+  "skins": {
+    "default": {
+      "body": { "body": { "type": "rect", "width": 2, "height": 1, "fill": "#ff0000" } },
+      "eye": { "open": { "type": "circle", "radius": 0.5, "fill": "#ffffff", "outline": "#000000", "outlineWidth": 0.1 },
+               "closed": { "type": "rect", "width": 1, "height": 0.1, "fill": "#000000" } }
+    },
+    "Damaged": {
+      "body": { "body": { "type": "polygon", "points": [[0, 0], [1, 0], [1, 1], [0.5, 0.4], [0, 1]], "fill": "#550000" } }
+    }
+  },
+  "events": { "hit": { "int": 1 }, "done": {} },
+  "animations": {
+    "turn": { "bones": { "body": { "rotate": [ { "time": 0, "angle": 0 }, { "time": 1, "angle": 90 } ] } } },
+    "step": { "bones": { "body": { "rotate": [ { "time": 0, "angle": 0, "curve": "stepped" },
+                                                { "time": 0.5, "angle": 40, "curve": [0.5, 0, 0.5, 1] },
+                                                { "time": 1, "angle": 80 } ] } } },
+    "half": { "duration": 0.5, "bones": { "arm": { "translate": [ { "time": 0, "x": 0, "y": 0 }, { "time": 0.5, "x": 1, "y": 0 } ] } },
+              "events": [ { "time": 0, "name": "done", "string": "start" }, { "time": 0.25, "name": "hit", "float": 2.5 },
+                          { "time": 0.5, "name": "done" } ] },
+    "up": { "duration": 0.5, "bones": { "body": { "translate": [ { "time": 0, "x": 0, "y": 1 } ],
+                                                  "scale": [ { "time": 0, "x": 2, "y": 2 } ] } } },
+    "left": { "duration": 0.5, "bones": { "body": { "translate": [ { "time": 0, "x": -1, "y": 0 } ] } } },
+    "blink": { "duration": 1, "slots": { "eye": { "attachment": [ { "time": 0, "name": "open" }, { "time": 0.5, "name": "closed" } ],
+                                                   "color": [ { "time": 0, "color": "#ffffff" }, { "time": 1, "color": "#00000000" } ] } } }
+  }
+})";
+
+inline std::shared_ptr<engine::SkeletonData> LoadFixture() {
+    std::string error;
+    auto data = engine::SkeletonData::Parse(SKELETON_FIXTURE, "Fixture.skel.json", error);
+    EXPECT_NE(data, nullptr) << error;
+    return data;
+}
+
+constexpr float FRAME = 1.0f / 60.0f;

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/anim/Skeleton.h"
+#include "engine/anim/SkeletonAnimationState.h"
+#include "engine/anim/SkeletonMaker.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+const char* CREATURE = R"({
+  "name": "Critter",
+  "parts": [
+    { "name": "body", "shape": "ellipse", "size": [1, 0.6], "color": "#336699", "outline": "#000000" },
+    { "name": "arm", "shape": "rect", "size": [0.5, 0.1], "parent": "body", "offset": [0.5, 0], "anchor": [0.25, 0] },
+    { "name": "seg1", "shape": "roundedRect", "size": [0.3, 0.2], "parent": "body", "offset": [-0.5, 0] },
+    { "name": "seg2", "shape": "circle", "size": 0.2, "parent": "seg1", "offset": [-0.3, 0] },
+    { "name": "hook", "shape": "none", "parent": "seg2" },
+    { "name": "back", "shape": "polygon", "points": [[0, 0], [0.2, 0], [0.1, 0.3]], "parent": "body", "layer": -1 }
+  ],
+  "skins": { "Damaged": { "body": { "color": "#993333" } } },
+  "animations": {
+    "idle": { "motions": [ { "type": "bob", "part": "body", "amplitude": 0.1, "period": 1 },
+                           { "type": "pulse", "part": "arm", "amplitude": 0.2, "period": 1 },
+                           { "type": "wiggle", "part": "seg1", "amplitude": 10, "period": 1, "lag": 0.25 } ],
+              "events": [ { "time": 0.5, "name": "step", "int": 2 } ] },
+    "move": { "duration": 2, "motions": [ { "type": "sway", "part": "arm", "amplitude": 30, "period": 1 },
+                                          { "type": "spin", "part": "seg2", "period": 2 } ] },
+    "attack": { "motions": [ { "type": "lunge", "part": "body", "distance": 0.5, "direction": [0, 2], "duration": 0.4 } ] },
+    "hit": { "motions": [ { "type": "flash", "color": "#ff0000", "duration": 0.2 } ] },
+    "die": { "motions": [ { "type": "fall", "distance": 1, "angle": 90, "duration": 1 }, { "type": "fade", "duration": 1 } ] }
+  }
+})";
+
+struct Posed {
+    std::shared_ptr<SkeletonData> data;
+    std::unique_ptr<Skeleton> skeleton;
+};
+
+Posed Pose(const char* animation, float time) {
+    std::string text, error;
+    EXPECT_TRUE(SkeletonMaker::Make(CREATURE, "Critter.creature.json", text, error)) << error;
+    Posed p;
+    p.data = SkeletonData::Parse(text, "Critter.skel.json", error);
+    EXPECT_NE(p.data, nullptr) << error;
+    p.skeleton = std::make_unique<Skeleton>(p.data);
+    SkeletonAnimationState state(p.data);
+    state.SetAnimation(0, animation, true);
+    state.Update(time);
+    state.Apply(*p.skeleton);
+    p.skeleton->UpdateWorldTransform();
+    return p;
+}
+
+TEST(SkeletonMaker, MakesBonesSlotsSkinsAndNamedAnimations) {
+    Posed p = Pose("idle", 0);
+    const SkeletonData& d = *p.data;
+    EXPECT_EQ(d.Name, "Critter");
+    ASSERT_EQ(d.Bones.size(), 7u); // root + parts
+    EXPECT_EQ(d.Bones[d.FindBoneIndex("seg2")].ParentIndex, d.FindBoneIndex("seg1"));
+    EXPECT_EQ(d.Slots.size(), 5u);           // "hook" is a bone only
+    EXPECT_EQ(d.Slots.front().Name, "back"); // lower layer draws first
+    for (const char* name : {"idle", "move", "attack", "hit", "die"})
+        EXPECT_NE(d.FindAnimation(name), nullptr) << name;
+    EXPECT_FLOAT_EQ(d.FindAnimation("move")->Duration, 2);
+    EXPECT_FLOAT_EQ(d.FindAnimation("attack")->Duration, 0.4f);
+    ASSERT_EQ(d.FindAnimation("idle")->Events.size(), 1u);
+    EXPECT_EQ(d.FindAnimation("idle")->Events[0].Int, 2);
+    ASSERT_TRUE(p.skeleton->SetSkin("Damaged"));
+    EXPECT_NEAR(p.skeleton->FindSlot("body")->Attachment->Fill.r, 0x99 / 255.0f, 1e-4f);
+    EXPECT_GT(p.skeleton->FindSlot("body")->Attachment->OutlineWidth, 0);
+}
+
+TEST(SkeletonMaker, MotionsMoveTheirParts) {
+    EXPECT_NEAR(Pose("idle", 0.25f).skeleton->FindBone("body")->Y, 0.1f, 1e-3f);
+    EXPECT_NEAR(Pose("idle", 0.75f).skeleton->FindBone("body")->Y, -0.1f, 1e-3f);
+    EXPECT_NEAR(Pose("idle", 0.25f).skeleton->FindBone("arm")->ScaleX, 1.2f, 1e-3f);
+    {
+        // Each segment of a wiggle trails its parent by the lag.
+        Posed w = Pose("idle", 0.5f);
+        EXPECT_NEAR(w.skeleton->FindBone("seg1")->Rotation, 0, 1e-3f);
+        EXPECT_NEAR(w.skeleton->FindBone("seg2")->Rotation, 10, 1e-3f);
+        EXPECT_NEAR(w.skeleton->FindBone("hook")->Rotation, 0, 1e-3f);
+    }
+    EXPECT_NEAR(Pose("move", 0.25f).skeleton->FindBone("arm")->Rotation, 30, 1e-3f);
+    EXPECT_NEAR(Pose("move", 1).skeleton->FindBone("seg2")->Rotation, 180, 1e-3f);
+    {
+        Posed a = Pose("attack", 0.2f); // strike: the full distance along the direction
+        EXPECT_NEAR(a.skeleton->FindBone("body")->X, 0, 1e-3f);
+        EXPECT_NEAR(a.skeleton->FindBone("body")->Y, 0.5f, 1e-3f);
+        EXPECT_NEAR(Pose("attack", 0.399f).skeleton->FindBone("body")->Y, 0, 1e-2f);
+    }
+    EXPECT_EQ(Pose("hit", 0.1f).skeleton->FindSlot("arm")->Tint, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(Pose("hit", 0.2f).skeleton->FindSlot("arm")->Tint, Color::White());
+    {
+        Posed d = Pose("die", 0.999f);
+        EXPECT_NEAR(d.skeleton->FindBone("root")->Y, -1, 1e-2f);
+        EXPECT_NEAR(d.skeleton->FindBone("root")->Rotation, 90, 1);
+        for (const SkeletonSlot& s : d.skeleton->Slots())
+            EXPECT_LT(s.Tint.a, 0.01f) << s.Data->Name;
+    }
+}
+
+TEST(SkeletonMaker, BadDescriptionsNameTheFileAndField) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"[1]", "Bad.creature.json: (root): expected an object"},
+        {"{\"name\": \"x\", \"parts\": []", "Bad.creature.json: not valid JSON"},
+        {R"({"name": "x", "animations": {}})", "parts: expected a list"},
+        {R"({"name": "x", "parts": [{"name": "a", "parent": "b"}], "animations": {"i": {}}})",
+         "parts[0].parent: no part \"b\" before this one"},
+        {R"({"name": "x", "parts": [{"name": "a", "shape": "star"}], "animations": {"i": {}}})",
+         "parts[0].shape: unknown shape \"star\""},
+        {R"({"name": "x", "parts": [{"name": "a"}, {"name": "a"}], "animations": {"i": {}}})",
+         "parts[1].name: part \"a\" is defined twice"},
+        {R"({"name": "x", "parts": [{"name": "a"}], "animations": {"i": {"motions": [{"type": "hop"}]}}})",
+         "animations.i.motions[0].type: unknown motion \"hop\""},
+        {R"({"name": "x", "parts": [{"name": "a"}], "animations": {"i": {"motions": [{"type": "bob", "part": "z"}]}}})",
+         "animations.i.motions[0].part: no part \"z\""},
+        {R"({"name": "x", "parts": [{"name": "a"}], "animations": {"i": {"motions": [{"type": "bob", "period": 0}]}}})",
+         "animations.i.motions[0].period: must be above 0"},
+        {R"({"name": "x", "parts": [{"name": "a"}], "animations": {"i": {"events": [{"name": "e", "time": 5}]}}})",
+         "animations.i.events[0].time: must be within the animation"},
+        {R"({"name": "x", "parts": [{"name": "a", "shape": "circle", "size": 0}], "animations": {"i": {}}})",
+         "does not read back"},
+    };
+    for (const Case& c : cases) {
+        std::string text, error;
+        EXPECT_FALSE(SkeletonMaker::Make(c.text, "Bad.creature.json", text, error)) << c.text;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << c.text << "\n" << error;
+        EXPECT_EQ(error.rfind("Bad.creature.json: ", 0), 0u) << error;
+    }
+}
+
+// The committed skeletons are what the tool makes of the committed descriptions.
+TEST(SkeletonMaker, ContentSkeletonsAreUpToDate) {
+    fs::path folder = fs::path(GAME_SOURCE_DIR) / "content" / "Skeletons";
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::string name = entry.path().filename().string();
+        const std::string suffix = ".creature.json";
+        if (name.size() <= suffix.size() ||
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        fs::path skel = folder / (name.substr(0, name.size() - suffix.size()) + ".skel.json");
+        std::string made, error;
+        ASSERT_TRUE(SkeletonMaker::Make(ReadText(entry.path()), name, made, error)) << error;
+        EXPECT_EQ(made, ReadText(skel)) << skel << " is stale: run make_skeleton on " << name;
+        auto data = SkeletonData::Parse(made, skel.filename().string(), error);
+        ASSERT_NE(data, nullptr) << error;
+        auto description = nlohmann::json::parse(ReadText(entry.path()));
+        for (auto it = description["animations"].begin(); it != description["animations"].end(); ++it)
+            EXPECT_NE(data->FindAnimation(it.key()), nullptr) << name << ": " << it.key();
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
+}
+
+} // namespace
