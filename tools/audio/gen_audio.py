@@ -1,0 +1,255 @@
+"""Writes the synth descriptors of the game's sounds and music into content/Audio/."""
+import json, os
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Audio")
+NOTE = {'C':0,'C#':1,'Db':1,'D':2,'D#':3,'Eb':3,'E':4,'F':5,'F#':6,'Gb':6,'G':7,'G#':8,'Ab':8,'A':9,'A#':10,'Bb':10,'B':11}
+NAMES = ['C','C#','D','D#','E','F','F#','G','G#','A','A#','B']
+def midi(n):
+    name, octv = n[:-1], int(n[-1])
+    return 12*(octv+1)+NOTE[name]
+def name(m):
+    return NAMES[m%12]+str(m//12-1)
+
+def write(fname, d):
+    text = json.dumps(d, separators=(", ", ": "))
+    # one layer per line keeps the files readable
+    text = text.replace('[{"waveform"', '[\n    {"waveform"').replace(', {"waveform"', ',\n    {"waveform"')
+    with open(os.path.join(OUT, fname + ".json"), "w") as f:
+        f.write(text + "\n")
+
+def sfx(fname, layers, rate=22050):
+    write(fname, {"sampleRate": rate, "layers": layers})
+
+PLUCK = {"attack": 0.004, "decay": 0.12, "sustain": 0.45, "release": 0.05}
+SOFT = {"attack": 0.03, "decay": 0.2, "sustain": 0.7, "release": 0.12}
+DRUM = {"attack": 0.002, "decay": 0.09, "sustain": 0.0, "release": 0.01}
+HAT = {"attack": 0.001, "decay": 0.035, "sustain": 0.0, "release": 0.005}
+
+QUAL = {'maj': [0,4,7], 'min': [0,3,7], 'dim': [0,3,6], 'sus': [0,5,7], 'min7': [0,3,7,10], 'maj7': [0,4,7,11], 'dom7': [0,4,7,10]}
+def tones(chord):
+    root, q = chord
+    r = midi(root)
+    iv = QUAL[q]
+    return [r + 12*(i//len(iv)) + iv[i%len(iv)] for i in range(12)]
+
+def melody(prog, motifs, octave_shift):
+    notes = []
+    for bar, chord in enumerate(prog):
+        t = tones(chord)
+        for idx, dur in motifs[bar % len(motifs)]:
+            if idx is None:
+                notes.append(["rest", dur])
+            else:
+                notes.append([name(t[idx] + 12*octave_shift), dur])
+    return notes
+
+def bass(prog, pattern, octave_shift):
+    notes = []
+    for chord in prog:
+        t = tones(chord)
+        for idx, dur in pattern:
+            notes.append(["rest", dur] if idx is None else [name(t[idx] + 12*octave_shift), dur])
+    return notes
+
+def pad(prog, idx, octave_shift):
+    return [[name(tones(c)[idx] + 12*octave_shift), 4] for c in prog]
+
+def drums(bars, kick, snare, hat):
+    # each pattern: 16 sixteenth steps per bar, 1 = hit
+    def lane(p, hz):
+        notes = []
+        for _ in range(bars):
+            for s in p:
+                notes.append([hz, 0.25] if s == 'x' else ["rest", 0.25])
+        return notes
+    return lane(kick, 55), lane(snare, 1800), lane(hat, 9000)
+
+def music(fname, tempo, prog, motifs, lead, bass_pattern, bass_wave, kick, snare, hat,
+          lead_shift=1, bass_shift=-1, lead_gain=0.16, pad_gain=0.05, pad_wave="sine", extra=None):
+    k, s, h = drums(len(prog), kick, snare, hat)
+    layers = [
+        {"waveform": lead, "duty": 0.25, "tempo": tempo, "notes": melody(prog, motifs, lead_shift),
+         "volume": PLUCK, "gain": lead_gain, "vibrato": {"rate": 5, "depth": 0.08}},
+        {"waveform": bass_wave, "tempo": tempo, "notes": bass(prog, bass_pattern, bass_shift),
+         "volume": {"attack": 0.005, "decay": 0.1, "sustain": 0.6, "release": 0.04}, "gain": 0.22},
+        {"waveform": pad_wave, "tempo": tempo, "notes": pad(prog, 1, 0), "volume": SOFT, "gain": pad_gain},
+        {"waveform": pad_wave, "tempo": tempo, "notes": pad(prog, 2, 0), "volume": SOFT, "gain": pad_gain},
+        {"waveform": "sine", "tempo": tempo, "notes": k, "volume": DRUM, "gain": 0.45},
+        {"waveform": "noise", "tempo": tempo, "notes": s, "volume": {"attack": 0.001, "decay": 0.12, "sustain": 0.0, "release": 0.01}, "gain": 0.16},
+        {"waveform": "noise", "tempo": tempo, "notes": h, "volume": HAT, "gain": 0.07},
+    ]
+    if extra:
+        layers += extra
+    write(fname, {"sampleRate": 22050, "seed": 7, "layers": layers})
+
+R = None
+# ---------------- music ----------------
+FOUR = "x...x...x...x..."
+BACKBEAT = "....x.......x..."
+OFF8 = "..x...x...x...x."
+EIGHTS = "x.x.x.x.x.x.x.x."
+NONE16 = "................"
+ROCK_K = "x.....x.x.......".replace(' ', '')
+DRIVE_K = "x..x..x.x..x..x."
+# home: cheerful C major
+music("Music5001", 120, [('C4','maj'),('A3','min'),('F3','maj'),('G3','maj')] * 2,
+      [[(2,.5),(4,.5),(6,1),(5,.5),(4,.5),(2,1)],
+       [(4,.5),(3,.5),(2,1),(1,1),(2,1)],
+       [(3,.5),(4,.5),(5,.5),(4,.5),(3,.5),(2,.5),(3,1)],
+       [(1,.5),(2,.5),(3,1),(R,.5),(2,.5),(1,1)]],
+      "square", [(0,1),(2,1),(0,1),(2,1)], "triangle", FOUR, BACKBEAT, OFF8, lead_shift=0)
+# equipment screen: calmer, A minor
+music("Music5002", 100, [('A3','min'),('F3','maj'),('C4','maj'),('G3','maj')] * 2,
+      [[(3,1),(4,.5),(3,.5),(2,2)],
+       [(2,1),(3,1),(4,2)],
+       [(4,.5),(5,.5),(4,.5),(3,.5),(2,2)],
+       [(1,1),(2,1),(3,1),(R,1)]],
+      "triangle", [(0,.5),(R,.5),(0,.5),(2,.5),(0,.5),(R,.5),(1,.5),(2,.5)], "square", "x.......x.......",
+      BACKBEAT, EIGHTS, lead_gain=0.22)
+# lab and role screens: techy arpeggios, D minor
+arp = [[(0,.25),(1,.25),(2,.25),(3,.25)] * 4]
+music("Music5003", 112, [('D4','min'),('Bb3','maj'),('F3','maj'),('C4','maj')] * 2,
+      arp, "square", [(0,1),(0,1),(0,1),(0,1)], "saw", FOUR, NONE16, OFF8, lead_gain=0.1, pad_gain=0.06,
+      extra=[{"waveform": "triangle", "tempo": 112, "volume": SOFT, "gain": 0.14,
+              "notes": [["A5", 2], ["F5", 2], ["D5", 2], ["F5", 2], ["G5", 2], ["F5", 2], ["E5", 2], ["G5", 2]] * 2}])
+# story cut-scene: slow and mysterious, E minor
+music("Music5010", 76, [('E3','min'),('C3','maj'),('A3','min'),('B3','dom7')] * 2,
+      [[(2,2),(3,1),(4,1)], [(2,3),(R,1)], [(3,1),(2,1),(1,2)], [(3,2),(2,2)]],
+      "sine", [(0,4)], "triangle", "x...............", NONE16, NONE16, lead_gain=0.3, pad_gain=0.08,
+      pad_wave="triangle")
+# battle levels: driving minor loops, one per chapter
+BATTLE = [
+    ("Music5011", 140, [('A3','min'),('A3','min'),('F3','maj'),('G3','maj')], "square", "saw"),
+    ("Music5012", 146, [('E3','min'),('C3','maj'),('D3','maj'),('B2','min')], "saw", "square"),
+    ("Music5013", 150, [('D3','min'),('Bb2','maj'),('C3','maj'),('A2','min')], "square", "saw"),
+    ("Music5014", 144, [('G3','min'),('Eb3','maj'),('F3','maj'),('D3','min')], "triangle", "saw"),
+    ("Music5015", 156, [('C3','min'),('Ab2','maj'),('Bb2','maj'),('G2','min')], "square", "saw"),
+]
+BATTLE_MOTIFS = [
+    [[(3,.5),(3,.5),(4,.5),(3,.5),(5,1),(4,1)], [(2,.5),(3,.5),(4,1),(3,.5),(2,.5),(1,1)]],
+    [[(4,.75),(3,.25),(2,.5),(3,.5),(4,1),(R,1)], [(5,.5),(4,.5),(3,.5),(2,.5),(3,2)]],
+    [[(3,.25),(4,.25),(5,.5),(4,.5),(3,.5),(2,1),(3,1)], [(2,.5),(2,.5),(3,.5),(4,.5),(5,2)]],
+    [[(3,1),(5,.5),(4,.5),(3,1),(2,1)], [(4,.5),(3,.5),(2,.5),(1,.5),(2,2)]],
+    [[(5,.5),(4,.5),(3,.5),(4,.5),(5,.5),(6,.5),(5,1)], [(3,.5),(2,.5),(1,.5),(2,.5),(3,2)]],
+]
+for i, (f, tempo, prog, lead, bw) in enumerate(BATTLE):
+    music(f, tempo, prog * 2, BATTLE_MOTIFS[i], lead,
+          [(0,.5),(0,.5),(3,.5),(0,.5),(0,.5),(2,.5),(0,.5),(1,.5)], bw, DRIVE_K, BACKBEAT, EIGHTS,
+          bass_shift=-1)
+# role / weapon unlock fanfare, played once
+sfx("Music5128", [
+    {"waveform": "square", "duty": 0.5, "gain": 0.22, "volume": PLUCK,
+     "notes": [["G4", .12], ["C5", .12], ["E5", .12], ["G5", .3], ["E5", .12], ["G5", .6]]},
+    {"waveform": "square", "duty": 0.25, "gain": 0.12, "volume": PLUCK,
+     "notes": [["E4", .12], ["G4", .12], ["C5", .12], ["E5", .3], ["C5", .12], ["E5", .6]]},
+    {"waveform": "triangle", "gain": 0.35, "volume": PLUCK,
+     "notes": [["C3", .36], ["G3", .3], ["C3", .12], ["C4", .6]]},
+    {"waveform": "sine", "delay": 0.78, "length": 0.6, "pitch": 2093, "gain": 0.12,
+     "tremolo": {"rate": 14, "depth": 0.6}, "volume": {"attack": 0.01, "decay": 0.2, "sustain": 0.5, "release": 0.3}},
+    {"waveform": "noise", "length": 0.25, "pitch": 7000, "gain": 0.08, "volume": DRUM},
+])
+# settlement: bright results loop, F major
+music("Music5157", 118, [('F3','maj'),('C4','maj'),('D3','min'),('Bb3','maj')] * 2,
+      [[(2,.5),(3,.5),(4,1),(3,.5),(4,.5),(5,1)], [(4,1),(3,.5),(2,.5),(3,2)],
+       [(3,.5),(4,.5),(5,.5),(4,.5),(3,1),(2,1)], [(2,.5),(3,.5),(4,1.5),(R,1.5)]],
+      "square", [(0,1),(2,.5),(0,.5),(1,1),(2,1)], "triangle", FOUR, BACKBEAT, EIGHTS)
+# boss: fast and dark, chromatic bass
+music("Music5160", 168, [('C3','min'),('C3','min'),('Db3','maj'),('B2','dim')] * 2,
+      [[(3,.5),(3,.5),(4,.5),(3,.5),(5,.5),(4,.5),(3,1)], [(6,1),(5,.5),(4,.5),(3,1),(R,1)],
+       [(3,.5),(4,.5),(5,.5),(6,.5),(5,1),(4,1)], [(4,.5),(3,.5),(2,.5),(3,.5),(4,2)]],
+      "saw", [(0,.25),(0,.25),(0,.25),(0,.25)] * 4, "square", "x.x.x.x.x.x.x.x.", "....x.......x.x.", "xxxxxxxxxxxxxxxx",
+      lead_gain=0.13, pad_wave="saw", pad_gain=0.04)
+# store: light and jazzy, G major sevenths
+music("Music5185", 108, [('G3','maj7'),('E3','min7'),('A3','min7'),('D3','dom7')] * 2,
+      [[(4,.75),(5,.25),(6,1),(5,.5),(4,.5),(3,1)], [(3,.5),(4,.5),(5,1),(4,2)],
+       [(5,.75),(4,.25),(3,.5),(4,.5),(5,1),(6,1)], [(7,.5),(6,.5),(5,.5),(4,.5),(3,2)]],
+      "triangle", [(0,1),(2,1),(3,1),(2,1)], "sine", "x.....x.........", "....x.......x...", "x.xxx.xxx.xxx.x.",
+      lead_gain=0.24, bass_shift=-1, lead_shift=0)
+
+# ---------------- UI sounds ----------------
+CLICK = {"attack": 0.001, "decay": 0.03, "sustain": 0.4, "release": 0.02}
+sfx("Sound5054", [  # confirm / go button: a rising blip
+    {"waveform": "square", "duty": 0.25, "length": 0.09, "pitch": {"start": 660, "end": 990, "curve": "exp"},
+     "volume": CLICK, "gain": 0.6}])
+sfx("Sound5055", [  # arrow and advert buttons: two quick notes
+    {"waveform": "triangle", "notes": [["E6", 0.05], ["A6", 0.08]], "volume": CLICK, "gain": 0.7}])
+sfx("Sound5056", [  # OK: a bright rising fifth
+    {"waveform": "square", "duty": 0.3, "notes": [["C6", 0.07], ["G6", 0.13]], "volume": CLICK, "gain": 0.4},
+    {"waveform": "sine", "notes": [["C5", 0.07], ["G5", 0.13]], "volume": CLICK, "gain": 0.3}])
+sfx("Sound5057", [  # close / cancel: a falling blip
+    {"waveform": "triangle", "length": 0.13, "pitch": {"start": 880, "end": 330, "curve": "exp"},
+     "volume": CLICK, "gain": 0.7}])
+sfx("Sound5058", [  # swap a weapon in its slot: a mechanical clunk
+    {"waveform": "noise", "length": 0.06, "pitch": {"start": 3000, "end": 500}, "volume": DRUM, "gain": 0.35},
+    {"waveform": "square", "length": 0.14, "pitch": {"start": 330, "end": 150, "curve": "exp"},
+     "volume": {"attack": 0.002, "decay": 0.08, "sustain": 0.3, "release": 0.04}, "gain": 0.35},
+    {"waveform": "square", "delay": 0.09, "length": 0.05, "pitch": 1200, "volume": CLICK, "gain": 0.15}])
+sfx("Sound5061", [  # pause and small buttons: a soft tick
+    {"waveform": "sine", "length": 0.06, "pitch": {"start": 1400, "end": 700, "curve": "exp"}, "volume": CLICK, "gain": 0.7},
+    {"waveform": "noise", "length": 0.015, "pitch": 8000, "volume": HAT, "gain": 0.2}])
+sfx("Sound5064", [  # daily reward: a sparkling arpeggio
+    {"waveform": "sine", "notes": [["C6", 0.09], ["E6", 0.09], ["G6", 0.09], ["C7", 0.45]], "volume": PLUCK, "gain": 0.45},
+    {"waveform": "triangle", "notes": [["C5", 0.09], ["E5", 0.09], ["G5", 0.09], ["C6", 0.45]], "volume": PLUCK, "gain": 0.25},
+    {"waveform": "sine", "delay": 0.27, "length": 0.45, "pitch": 4186, "tremolo": {"rate": 16, "depth": 0.7},
+     "volume": {"attack": 0.01, "decay": 0.1, "sustain": 0.5, "release": 0.25}, "gain": 0.1}])
+sfx("Sound5065", [  # buy a heart: a warm swell and a chime
+    {"waveform": "sine", "length": 0.28, "pitch": {"start": 392, "end": 784, "curve": "exp"},
+     "vibrato": {"rate": 9, "depth": 0.4}, "volume": {"attack": 0.02, "decay": 0.1, "sustain": 0.7, "release": 0.08}, "gain": 0.5},
+    {"waveform": "triangle", "delay": 0.18, "notes": [["G5", 0.08], ["C6", 0.08], ["E6", 0.25]], "volume": PLUCK, "gain": 0.45}])
+sfx("Sound5073", [  # exchange dialog opens: a whoosh
+    {"waveform": "noise", "length": 0.32, "pitch": {"start": 300, "end": 3000, "curve": "exp"},
+     "volume": {"attack": 0.16, "decay": 0.05, "sustain": 0.8, "release": 0.1}, "gain": 0.35},
+    {"waveform": "sine", "length": 0.3, "pitch": {"start": 500, "end": 1000, "curve": "exp"},
+     "volume": {"attack": 0.12, "decay": 0.05, "sustain": 0.7, "release": 0.1}, "gain": 0.2}])
+sfx("Sound5074", [  # plain button: a short click
+    {"waveform": "square", "duty": 0.5, "length": 0.045, "pitch": {"start": 1200, "end": 900},
+     "volume": {"attack": 0.001, "decay": 0.02, "sustain": 0.3, "release": 0.015}, "gain": 0.4},
+    {"waveform": "noise", "length": 0.01, "pitch": 9000, "volume": HAT, "gain": 0.2}])
+sfx("Sound5082", [  # store: the coin chime
+    {"waveform": "square", "duty": 0.5, "notes": [["B5", 0.07], ["E6", 0.32]],
+     "volume": {"attack": 0.002, "decay": 0.15, "sustain": 0.35, "release": 0.12}, "gain": 0.55}])
+sfx("Sound5091", [  # place a new weapon: a pop and a ping
+    {"waveform": "sine", "length": 0.1, "pitch": {"start": 200, "end": 900, "curve": "exp"}, "volume": CLICK, "gain": 0.7},
+    {"waveform": "square", "duty": 0.25, "delay": 0.08, "notes": [["A5", 0.05], ["E6", 0.12]], "volume": PLUCK, "gain": 0.22}])
+sfx("Sound5103", [  # equipment / start: a quick major run
+    {"waveform": "square", "duty": 0.5, "notes": [["C5", 0.06], ["E5", 0.06], ["G5", 0.06], ["C6", 0.22]], "volume": PLUCK, "gain": 0.3},
+    {"waveform": "triangle", "length": 0.4, "pitch": 130.8, "volume": PLUCK, "gain": 0.4}])
+sfx("Sound5104", [  # weapon lab: a sci-fi bleep
+    {"waveform": "sine", "length": 0.25, "pitch": 900, "vibrato": {"rate": 18, "depth": 2},
+     "volume": {"attack": 0.005, "decay": 0.05, "sustain": 0.7, "release": 0.06}, "gain": 0.5},
+    {"waveform": "square", "delay": 0.05, "length": 0.1, "pitch": {"start": 1800, "end": 2400}, "volume": CLICK, "gain": 0.1}])
+sfx("Sound5105", [  # roles: a swish into two notes
+    {"waveform": "saw", "length": 0.15, "pitch": {"start": 220, "end": 440, "curve": "exp"}, "volume": CLICK, "gain": 0.2},
+    {"waveform": "triangle", "delay": 0.05, "notes": [["E5", 0.08], ["B5", 0.16]], "volume": PLUCK, "gain": 0.55}])
+sfx("Sound5155", [  # defeat: a sad falling line
+    {"waveform": "saw", "notes": [["G4", 0.35], ["F#4", 0.35], ["F4", 0.35], ["E4", 1.0]],
+     "vibrato": {"rate": 5, "depth": 0.25}, "volume": {"attack": 0.02, "decay": 0.1, "sustain": 0.8, "release": 0.12}, "gain": 0.28},
+    {"waveform": "triangle", "notes": [["G3", 0.35], ["F#3", 0.35], ["F3", 0.35], ["E3", 1.0]],
+     "volume": {"attack": 0.02, "decay": 0.1, "sustain": 0.8, "release": 0.12}, "gain": 0.35}])
+sfx("Sound5161", [  # rewards counted up: a run of coins
+    {"waveform": "square", "duty": 0.5, "volume": {"attack": 0.002, "decay": 0.06, "sustain": 0.3, "release": 0.03}, "gain": 0.55,
+     "notes": [["B5", 0.05], ["E6", 0.1], ["rest", 0.03]] * 4 + [["B5", 0.05], ["E6", 0.3]]}])
+
+# ---------------- battle sounds ----------------
+sfx("Sound5021", [  # building badly damaged: a cracking groan
+    {"waveform": "noise", "length": 0.35, "pitch": {"start": 1500, "end": 200, "curve": "exp"},
+     "volume": {"attack": 0.002, "decay": 0.15, "sustain": 0.3, "release": 0.1}, "gain": 0.45},
+    {"waveform": "square", "length": 0.32, "pitch": {"start": 160, "end": 70, "curve": "exp"},
+     "volume": {"attack": 0.01, "decay": 0.1, "sustain": 0.5, "release": 0.1}, "gain": 0.3},
+    {"waveform": "saw", "length": 0.3, "pitch": 90, "tremolo": {"rate": 22, "depth": 0.8},
+     "volume": {"attack": 0.02, "decay": 0.1, "sustain": 0.5, "release": 0.1}, "gain": 0.2}])
+sfx("Sound5028", [  # building hit: a short thud
+    {"waveform": "noise", "length": 0.1, "pitch": {"start": 2500, "end": 400, "curve": "exp"}, "volume": DRUM, "gain": 0.4},
+    {"waveform": "sine", "length": 0.13, "pitch": {"start": 180, "end": 60, "curve": "exp"},
+     "volume": {"attack": 0.002, "decay": 0.1, "sustain": 0.0, "release": 0.02}, "gain": 0.6}])
+sfx("Sound5049", [  # boss warning: a two-tone siren
+    {"waveform": "square", "duty": 0.5, "notes": [["A5", 0.3], ["E5", 0.3]] * 4,
+     "volume": {"attack": 0.01, "decay": 0.05, "sustain": 0.8, "release": 0.03}, "gain": 0.4},
+    {"waveform": "saw", "notes": [["A4", 0.3], ["E4", 0.3]] * 4,
+     "volume": {"attack": 0.01, "decay": 0.05, "sustain": 0.8, "release": 0.03}, "gain": 0.2}])
+sfx("Sound5156", [  # building collapses: an explosion and falling debris
+    {"waveform": "noise", "length": 1.4, "pitch": {"start": 1200, "end": 40, "curve": "exp"},
+     "volume": {"attack": 0.003, "decay": 0.3, "sustain": 0.5, "release": 0.8}, "gain": 0.6},
+    {"waveform": "sine", "length": 1.0, "pitch": {"start": 90, "end": 25, "curve": "exp"},
+     "volume": {"attack": 0.003, "decay": 0.4, "sustain": 0.3, "release": 0.4}, "gain": 0.5},
+    {"waveform": "noise", "delay": 0.25, "length": 0.9, "pitch": {"start": 600, "end": 60, "curve": "exp"},
+     "tremolo": {"rate": 11, "depth": 0.7}, "volume": {"attack": 0.05, "decay": 0.2, "sustain": 0.5, "release": 0.4}, "gain": 0.35}])
