@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/core/FieldReader.h"
@@ -23,6 +24,16 @@ bool Finite(const Pose2D& p) {
 
 } // namespace
 
+// Bit for bit, so a NaN placement is not rebuilt forever and -0 is not taken for 0.
+bool Collider2D::SameBits(const PoseKey& a, const PoseKey& b) {
+    auto same = [](float x, float y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); };
+    return same(a.position.x, b.position.x) & same(a.position.y, b.position.y) &
+           same(a.position.z, b.position.z) & same(a.rotation.x, b.rotation.x) &
+           same(a.rotation.y, b.rotation.y) & same(a.rotation.z, b.rotation.z) &
+           same(a.rotation.w, b.rotation.w) & same(a.scale.x, b.scale.x) & same(a.scale.y, b.scale.y) &
+           same(a.scale.z, b.scale.z);
+}
+
 Collider2D::Collider2D() : _serial(NextSerial()) {}
 
 Collider2D::~Collider2D() {
@@ -39,18 +50,36 @@ int Collider2D::Layer() const {
     return GetSceneObject() ? GetSceneObject()->Layer() : 0;
 }
 
+void Collider2D::SetIsTrigger(bool trigger) {
+    if (trigger == _isTrigger)
+        return;
+    _isTrigger = trigger;
+    if (_setIndex >= 0)
+        PhysicsWorld::Get().UpdateFiled(this);
+}
+
 void Collider2D::RefreshShape() {
-    if (!GetSceneObject()) {
+    const SceneObject* o = GetSceneObject();
+    if (!o) {
+        _poseKnown = false;
         _shape.SetEmpty();
         return;
     }
-    const Pose2D pose = Pose2D::FromTransform(GetTransform());
+    const Transform& t = o->GetTransform();
+    const PoseKey key{t.Position(), t.Rotation(), t.LossyScale()};
+    if (_poseKnown && SameBits(key, _pose))
+        return;
+    _pose = key;
+    _poseKnown = true;
+    const Pose2D pose = Pose2D::FromWorld(key.position, key.rotation, key.scale);
     _depth = pose.Depth;
     if (!Finite(pose)) {
         _shape.SetEmpty();
-        return;
+    } else {
+        BuildShape(pose, _shape);
     }
-    BuildShape(pose, _shape);
+    if (_setIndex >= 0)
+        PhysicsWorld::Get().UpdateFiled(this);
 }
 
 Bounds Collider2D::GetBounds() {
@@ -96,6 +125,7 @@ void Collider2D::OnDisable() {
 }
 
 void Collider2D::ShapeChanged() {
+    _poseKnown = false;
     if (_registryIndex >= 0)
         PhysicsWorld::Get().MarkDirty(this);
 }
@@ -104,7 +134,9 @@ void Collider2D::ReadFields(const FieldReader& fields) {
     Vector2 offset = _offset;
     if (fields.Read("offset", offset))
         SetOffset(offset);
-    fields.Read("isTrigger", _isTrigger);
+    bool trigger = _isTrigger;
+    if (fields.Read("isTrigger", trigger))
+        SetIsTrigger(trigger);
 }
 
 } // namespace engine

@@ -20,7 +20,7 @@ public:
     Vector2 Offset() const { return _offset; }
     void SetOffset(Vector2 offset);
     bool IsTrigger() const { return _isTrigger; }
-    void SetIsTrigger(bool trigger) { _isTrigger = trigger; }
+    void SetIsTrigger(bool trigger);
     // Its object's layer.
     int Layer() const;
     // Unique for the process; identifies contact pairs.
@@ -31,6 +31,7 @@ public:
     // The world shape as last refreshed (by the frame's sync or by a query of this collider).
     const ColliderShape& WorldShape() const { return _shape; }
     float Depth() const { return _depth; }
+    // Rebuilt only when the world placement or the collider's own values changed since.
     void RefreshShape();
 
     bool OverlapPoint(Vector2 point);
@@ -52,14 +53,24 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    // The fields a query reads come first, beside the start of the shape.
-    Vector2 _offset;
+    // The world placement the shape was built from, compared bit for bit.
+    struct PoseKey {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+    };
+    static bool SameBits(const PoseKey& a, const PoseKey& b);
+    // What the frame's sync and a query read come first.
+    PoseKey _pose;
+    bool _poseKnown = false;
     bool _isTrigger = false;
     bool _hasListener = false;
     float _depth = 0;
-    uint32_t _serial;
     int _registryIndex = -1;                          // slot in the world's list while registered
     int _snapLayer = 0;                               // layer it was filed under
+    int _setIndex = -1;                               // index in that layer's set while filed
+    uint32_t _serial;
+    Vector2 _offset;
     size_t _componentsSeen = static_cast<size_t>(-1); // component count when _hasListener was found
     ColliderShape _shape;
     // Whether its object has an ICollisionListener, looked up again when its components change.

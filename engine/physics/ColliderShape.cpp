@@ -184,14 +184,10 @@ const b2Shape* ColliderShape::Piece(int index) const {
 }
 
 bool ColliderShape::Overlaps(const ColliderShape& other) const {
+    if (_kind == EnumShapeKind::Circle && other._kind == EnumShapeKind::Circle)
+        return CirclesTouch(CircleCenter(), CircleRadius(), other.CircleCenter(), other.CircleRadius());
     if (IsEmpty() || other.IsEmpty() || !_bounds.Intersects(other._bounds))
         return false;
-    if (_kind == EnumShapeKind::Circle && other._kind == EnumShapeKind::Circle) {
-        const float dx = _circle.m_p.x - other._circle.m_p.x;
-        const float dy = _circle.m_p.y - other._circle.m_p.y;
-        const float r = _circle.m_radius + other._circle.m_radius;
-        return dx * dx + dy * dy <= r * r;
-    }
     if (_kind == EnumShapeKind::Circle || other._kind == EnumShapeKind::Circle) {
         const ColliderShape& round = _kind == EnumShapeKind::Circle ? *this : other;
         const ColliderShape& rest = _kind == EnumShapeKind::Circle ? other : *this;

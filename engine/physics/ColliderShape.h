@@ -37,6 +37,15 @@ public:
 
     // Touching counts as overlapping.
     bool Overlaps(const ColliderShape& other) const;
+    // The circle-circle case of Overlaps, for callers holding only centres and radii.
+    static bool CirclesTouch(Vector2 a, float ra, Vector2 b, float rb) {
+        if (!Bounds::FromCenter(a, {ra, ra}).Intersects(Bounds::FromCenter(b, {rb, rb})))
+            return false;
+        const float dx = a.x - b.x;
+        const float dy = a.y - b.y;
+        const float r = ra + rb;
+        return dx * dx + dy * dy <= r * r;
+    }
 
 private:
     int PieceCount() const;

@@ -21,11 +21,13 @@ bool ContactTracker::IsGone(const Collider2D* c) {
     return false;
 }
 
-void ContactTracker::TestPair(Collider2D* a, Collider2D* b) {
-    if (a->GetSceneObject() == b->GetSceneObject())
+void ContactTracker::TestPair(const ColliderSet& setA, int i, const ColliderSet& setB, int j) {
+    if (setA.Object(i) == setB.Object(j))
         return;
-    if (!a->WorldShape().Overlaps(b->WorldShape()))
+    if (!ColliderSet::Touch(setA, i, setB, j))
         return;
+    Collider2D* a = setA.Member(i);
+    Collider2D* b = setB.Member(j);
     if (IsGone(a) || IsGone(b))
         return;
     if (a->Serial() > b->Serial())
@@ -34,39 +36,55 @@ void ContactTracker::TestPair(Collider2D* a, Collider2D* b) {
     _found.push_back({key, a, b, a->IsTrigger() || b->IsTrigger()});
 }
 
-void ContactTracker::Update(const PhysicsWorld& world) {
+void ContactTracker::Reserve(size_t colliders) {
+    // A collider seldom touches more than a couple of others; beyond that the vectors double.
+    const size_t pairs = 2 * colliders + 64;
+    if (_found.capacity() >= pairs)
+        return;
+    for (std::vector<Contact>* v : {&_touching, &_nextTouching})
+        v->reserve(pairs);
+    _found.reserve(pairs);
+    _exits.reserve(pairs);
+    _enters.reserve(pairs);
+    _candidates.reserve(colliders + 64);
+}
+
+void ContactTracker::Update(PhysicsWorld& world) {
     _found.clear();
+    Reserve(static_cast<size_t>(world.ColliderCount()));
     const PhysicsLayers& layers = world.Layers();
     // Only pairs with a listener on at least one side are tracked: walk each layer's listening
     // members and search the other layer, taking each pair from one side only.
     for (int la = 0; la < PhysicsLayers::COUNT; ++la) {
-        const PhysicsWorld::LayerSet& setA = world.LayerContents(la);
-        if (setA.members.empty())
+        ColliderSet& setA = world.LayerContents(la);
+        if (setA.Empty())
             continue;
         for (int lb = la; lb < PhysicsLayers::COUNT; ++lb) {
-            const PhysicsWorld::LayerSet& setB = world.LayerContents(lb);
-            if (setB.members.empty() || !layers.Collides(la, lb))
+            ColliderSet& setB = world.LayerContents(lb);
+            if (setB.Empty() || !layers.Collides(la, lb))
                 continue;
-            if (setA.listeners.empty() && setB.listeners.empty())
+            if (setA.Listeners().empty() && setB.Listeners().empty())
                 continue;
-            for (int i : setA.listeners) {
+            const int searchesA = static_cast<int>(setA.Listeners().size());
+            for (int i : setA.Listeners()) {
                 _candidates.clear();
-                setB.grid.Query(setA.bounds[static_cast<size_t>(i)], _candidates);
+                setB.Query(setA.BoundsOf(i), _candidates, searchesA);
                 for (int j : _candidates) {
                     // Within a layer, a pair of listeners is taken from the lower index.
-                    if (la == lb && (j == i || (setB.listening[static_cast<size_t>(j)] && j < i)))
+                    if (la == lb && (j == i || (setB.IsListening(j) && j < i)))
                         continue;
-                    TestPair(setA.members[static_cast<size_t>(i)], setB.members[static_cast<size_t>(j)]);
+                    TestPair(setA, i, setB, j);
                 }
             }
             if (la == lb)
                 continue;
-            for (int j : setB.listeners) {
+            const int searchesB = static_cast<int>(setB.Listeners().size());
+            for (int j : setB.Listeners()) {
                 _candidates.clear();
-                setA.grid.Query(setB.bounds[static_cast<size_t>(j)], _candidates);
+                setA.Query(setB.BoundsOf(j), _candidates, searchesB);
                 for (int i : _candidates)
-                    if (!setA.listening[static_cast<size_t>(i)])
-                        TestPair(setA.members[static_cast<size_t>(i)], setB.members[static_cast<size_t>(j)]);
+                    if (!setA.IsListening(i))
+                        TestPair(setA, i, setB, j);
             }
         }
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -7,6 +8,7 @@
 namespace engine {
 
 class Collider2D;
+class ColliderSet;
 class Component;
 class PhysicsWorld;
 
@@ -17,7 +19,7 @@ class PhysicsWorld;
 // that is being destroyed, or whose object is, hears nothing more. Handlers may destroy anything.
 class ContactTracker {
 public:
-    void Update(const PhysicsWorld& world);
+    void Update(PhysicsWorld& world);
     void Deliver();
     // Forgets every contact without events.
     void Clear();
@@ -44,7 +46,9 @@ private:
         bool enter;
     };
 
-    void TestPair(Collider2D* a, Collider2D* b);
+    void TestPair(const ColliderSet& setA, int i, const ColliderSet& setB, int j);
+    // Room for the contacts of this many colliders, so steady play never grows the lists.
+    void Reserve(size_t colliders);
     // False when the side could not hear it (it or, for an enter, the other is gone).
     bool DeliverTo(const Ref<Collider2D>& own, const Ref<Collider2D>& other, bool trigger, bool enter);
     void Forget(uint64_t key);

@@ -67,6 +67,7 @@ void PhysicsWorld::Unregister(Collider2D* c) {
     last->_registryIndex = index;
     _colliders.pop_back();
     c->_registryIndex = -1;
+    c->_setIndex = -1;
     _dirtyLayers |= 1u << c->_snapLayer;
 }
 
@@ -74,46 +75,34 @@ void PhysicsWorld::MarkDirty(Collider2D* c) {
     _dirtyLayers |= 1u << c->_snapLayer;
 }
 
-namespace {
-
-void ClearSet(PhysicsWorld::LayerSet& set) {
-    set.members.clear();
-    set.bounds.clear();
-    set.listening.clear();
-    set.listeners.clear();
+void PhysicsWorld::UpdateFiled(const Collider2D* c) {
+    _layerSets[static_cast<size_t>(c->_snapLayer)].Refresh(c->_setIndex, c);
 }
 
-} // namespace
-
-void PhysicsWorld::File(LayerSet& set, Collider2D* c) {
+void PhysicsWorld::File(Collider2D* c) {
+    c->_setIndex = -1; // its old index may already belong to another member
     c->RefreshShape();
-    const bool listening = c->HasListener();
-    if (listening)
-        set.listeners.push_back(static_cast<int>(set.members.size()));
-    set.members.push_back(c);
-    set.bounds.push_back(c->_shape.GetBounds());
-    set.listening.push_back(listening ? 1 : 0);
+    c->_setIndex = _layerSets[static_cast<size_t>(c->_snapLayer)].Add(c, c->HasListener());
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (LayerSet& set : _layerSets)
-        ClearSet(set);
+    for (ColliderSet& set : _layerSets)
+        set.Clear();
+    // Sized from the collider count so the query buffers never grow in a running battle.
+    if (_candidates.capacity() < _colliders.size())
+        _candidates.reserve(2 * _colliders.size());
     for (Collider2D* c : _colliders) {
         c->_snapLayer = LayerOf(c);
-        File(_layerSets[static_cast<size_t>(c->_snapLayer)], c);
+        File(c);
     }
-    for (LayerSet& set : _layerSets)
-        set.grid.Build(set.bounds);
     _dirtyLayers = 0;
 }
 
 void PhysicsWorld::RebuildLayer(int layer) {
-    LayerSet& set = _layerSets[static_cast<size_t>(layer)];
-    ClearSet(set);
+    _layerSets[static_cast<size_t>(layer)].Clear();
     for (Collider2D* c : _colliders)
         if (c->_snapLayer == layer)
-            File(set, c);
-    set.grid.Build(set.bounds);
+            File(c);
     _dirtyLayers &= ~(1u << layer);
 }
 
@@ -138,11 +127,11 @@ int PhysicsWorld::Collect(const ColliderShape& shape, const Collider2D* self, ui
         RebuildLayer(std::countr_zero(dirty));
     size_t count = 0;
     for (uint32_t bits = mask; bits; bits &= bits - 1) {
-        const LayerSet& set = _layerSets[static_cast<size_t>(std::countr_zero(bits))];
-        if (set.members.empty())
+        ColliderSet& set = _layerSets[static_cast<size_t>(std::countr_zero(bits))];
+        if (set.Empty())
             continue;
         _candidates.clear();
-        set.grid.Query(shape.GetBounds(), _candidates);
+        set.Query(shape.GetBounds(), _candidates);
         // Filing order, so a limited result is the same whatever the grid's layout.
         if (_candidates.size() <= 16) {
             for (size_t i = 1; i < _candidates.size(); ++i)
@@ -152,10 +141,10 @@ int PhysicsWorld::Collect(const ColliderShape& shape, const Collider2D* self, ui
             std::sort(_candidates.begin(), _candidates.end());
         }
         for (int id : _candidates) {
-            Collider2D* c = set.members[static_cast<size_t>(id)];
-            if (c == self || (!filter.UseTriggers && c->IsTrigger()) || !filter.AcceptsDepth(c->_depth))
+            Collider2D* c = set.Member(id);
+            if (c == self || (!filter.UseTriggers && set.IsTrigger(id)) || !filter.AcceptsDepth(set.Depth(id)))
                 continue;
-            if (!shape.Overlaps(c->_shape))
+            if (!set.Overlaps(id, shape))
                 continue;
             if (grow) {
                 grow->push_back(c);
@@ -172,12 +161,14 @@ int PhysicsWorld::Collect(const ColliderShape& shape, const Collider2D* self, ui
 
 int PhysicsWorld::OverlapCollider(Collider2D& collider, const ContactFilter2D& filter,
                                   std::span<Collider2D*> results) {
-    std::fill(results.begin(), results.end(), nullptr);
-    if (!collider.IsActiveAndEnabled())
-        return 0;
-    collider.RefreshShape();
-    return Collect(collider._shape, &collider, QueryMask(&collider, filter), filter, results.data(),
-                   results.size(), nullptr);
+    int count = 0;
+    if (collider.IsActiveAndEnabled()) {
+        collider.RefreshShape();
+        count = Collect(collider._shape, &collider, QueryMask(&collider, filter), filter, results.data(),
+                        results.size(), nullptr);
+    }
+    std::fill(results.begin() + count, results.end(), nullptr);
+    return count;
 }
 
 int PhysicsWorld::OverlapCollider(Collider2D& collider, const ContactFilter2D& filter,
@@ -191,9 +182,10 @@ int PhysicsWorld::OverlapCollider(Collider2D& collider, const ContactFilter2D& f
 
 int PhysicsWorld::OverlapShape(const ColliderShape& shape, const ContactFilter2D& filter,
                                std::span<Collider2D*> results) {
-    std::fill(results.begin(), results.end(), nullptr);
-    return Collect(shape, nullptr, QueryMask(nullptr, filter), filter, results.data(), results.size(),
-                   nullptr);
+    const int count =
+        Collect(shape, nullptr, QueryMask(nullptr, filter), filter, results.data(), results.size(), nullptr);
+    std::fill(results.begin() + count, results.end(), nullptr);
+    return count;
 }
 
 int PhysicsWorld::OverlapShape(const ColliderShape& shape, const ContactFilter2D& filter,

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/ColliderSet.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/PhysicsLayers.h"
-#include "engine/physics/UniformGrid.h"
 
 namespace engine {
 
@@ -24,14 +24,6 @@ class Application;
 // refiled before the next query that searches it, so a query never meets a dead collider.
 class PhysicsWorld {
 public:
-    struct LayerSet {
-        std::vector<Collider2D*> members;
-        std::vector<Bounds> bounds;
-        std::vector<char> listening; // per member: its object has an ICollisionListener
-        std::vector<int> listeners;  // indices of those members
-        UniformGrid grid;
-    };
-
     // Created on first use and never freed: colliders may still unregister at process exit.
     static PhysicsWorld& Get();
     // Makes the collider types known to object templates.
@@ -51,7 +43,8 @@ public:
     int ColliderCount() const { return static_cast<int>(_colliders.size()); }
     int ContactCount() const { return _contacts.ContactCount(); }
     // For the contact pass: valid right after SyncTransforms.
-    const LayerSet& LayerContents(int layer) const { return _layerSets[static_cast<size_t>(layer)]; }
+    ColliderSet& LayerContents(int layer) { return _layerSets[static_cast<size_t>(layer)]; }
+    const ColliderSet& LayerContents(int layer) const { return _layerSets[static_cast<size_t>(layer)]; }
 
     // Queries. The span forms write at most results.size() colliders and clear the rest of the
     // span; the vector forms replace its contents with every collider found.
@@ -68,9 +61,11 @@ private:
     void Register(Collider2D* c);
     void Unregister(Collider2D* c);
     void MarkDirty(Collider2D* c);
+    // Takes a filed collider's new shape or trigger flag into its layer's set.
+    void UpdateFiled(const Collider2D* c);
     static int LayerOf(const Collider2D* c);
     void RebuildLayer(int layer);
-    static void File(LayerSet& set, Collider2D* c);
+    void File(Collider2D* c);
     uint32_t QueryMask(const Collider2D* self, const ContactFilter2D& filter) const;
     // The query core: stops at `capacity` unless `grow` is given.
     int Collect(const ColliderShape& shape, const Collider2D* self, uint32_t mask,
@@ -79,7 +74,7 @@ private:
 
     PhysicsLayers _layers;
     std::vector<Collider2D*> _colliders;
-    std::array<LayerSet, PhysicsLayers::COUNT> _layerSets;
+    std::array<ColliderSet, PhysicsLayers::COUNT> _layerSets;
     uint32_t _dirtyLayers = 0;
     std::vector<int> _candidates;
     ContactTracker _contacts;

@@ -15,10 +15,8 @@ struct Pose2D {
     float Depth = 0;
     float MaxScale = 1;
 
-    static Pose2D FromTransform(const Transform& t) {
-        Vector3 p = t.Position();
-        Quaternion q = t.Rotation();
-        Vector3 s = t.LossyScale();
+    static Pose2D FromTransform(const Transform& t) { return FromWorld(t.Position(), t.Rotation(), t.LossyScale()); }
+    static Pose2D FromWorld(Vector3 p, Quaternion q, Vector3 s) {
         Pose2D pose;
         pose.Origin = p.XY();
         pose.Depth = p.z;

@@ -13,7 +13,7 @@ bool Finite(const Bounds& b) {
 }
 
 // NaN-safe floor into [0, cells - 1].
-int CellIndex(float f, int cells) {
+inline int CellIndex(float f, int cells) {
     if (!(f >= 0.0f))
         return 0;
     if (f >= static_cast<float>(cells - 1))
@@ -21,21 +21,33 @@ int CellIndex(float f, int cells) {
     return static_cast<int>(f);
 }
 
+// Grows to twice what is asked, so storage that follows a moving set settles quickly.
+template <class T> void Reserve(std::vector<T>& v, size_t size) {
+    if (v.capacity() < size)
+        v.reserve(2 * size);
+}
+
 } // namespace
 
+inline UniformGrid::CellRange UniformGrid::RangeOf(const Bounds& b) const {
+    auto cx = [this](float x) { return static_cast<int16_t>(CellIndex((x - _origin.x) * _inverseCell, _cellsX)); };
+    auto cy = [this](float y) { return static_cast<int16_t>(CellIndex((y - _origin.y) * _inverseCell, _cellsY)); };
+    return {cx(b.Min.x), cy(b.Min.y), cx(b.Max.x), cy(b.Max.y)};
+}
+
 void UniformGrid::Build(std::span<const Bounds> boxes) {
-    _boxes.assign(boxes.begin(), boxes.end());
-    const int n = static_cast<int>(_boxes.size());
+    const int n = static_cast<int>(boxes.size());
     _cellsX = _cellsY = 0;
     _items.clear();
     _cellStart.clear();
+    _ranges.clear();
     if (n == 0)
         return;
 
     Bounds all{};
     bool any = false;
     double sizeSum = 0;
-    for (const Bounds& b : _boxes) {
+    for (const Bounds& b : boxes) {
         if (!Finite(b))
             continue;
         if (!any) {
@@ -70,58 +82,61 @@ void UniformGrid::Build(std::span<const Bounds> boxes) {
     _inverseCell = 1.0f / cell;
 
     const int cells = _cellsX * _cellsY;
+    Reserve(_cellStart, static_cast<size_t>(cells) + 1);
+    Reserve(_ranges, static_cast<size_t>(n));
     _cellStart.assign(static_cast<size_t>(cells) + 1, 0);
-    for (const Bounds& b : _boxes) {
+    for (const Bounds& b : boxes) {
         const CellRange r = RangeOf(b);
+        _ranges.push_back(r);
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x)
                 ++_cellStart[static_cast<size_t>(y * _cellsX + x)];
     }
     for (int c = 1; c <= cells; ++c)
         _cellStart[static_cast<size_t>(c)] += _cellStart[static_cast<size_t>(c - 1)];
-    _items.resize(static_cast<size_t>(_cellStart[static_cast<size_t>(cells)]));
+    const size_t total = static_cast<size_t>(_cellStart[static_cast<size_t>(cells)]);
+    Reserve(_items, total);
+    _items.resize(total);
     // Filled backwards so each cell ends up in ascending id order and its start in place.
     for (int i = n - 1; i >= 0; --i) {
-        const CellRange r = RangeOf(_boxes[static_cast<size_t>(i)]);
+        const CellRange r = _ranges[static_cast<size_t>(i)];
+        const Item item{boxes[static_cast<size_t>(i)], i, r.x0, r.y0};
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x)
-                _items[static_cast<size_t>(--_cellStart[static_cast<size_t>(y * _cellsX + x)])] = {
-                    _boxes[static_cast<size_t>(i)], i};
+                _items[static_cast<size_t>(--_cellStart[static_cast<size_t>(y * _cellsX + x)])] = item;
     }
-}
-
-int UniformGrid::CellX(float x) const {
-    return CellIndex((x - _origin.x) * _inverseCell, _cellsX);
-}
-
-int UniformGrid::CellY(float y) const {
-    return CellIndex((y - _origin.y) * _inverseCell, _cellsY);
-}
-
-UniformGrid::CellRange UniformGrid::RangeOf(const Bounds& b) const {
-    return {CellX(b.Min.x), CellY(b.Min.y), CellX(b.Max.x), CellY(b.Max.y)};
 }
 
 void UniformGrid::Query(const Bounds& box, std::vector<int>& out) const {
     if (_cellsX == 0)
         return;
     const CellRange r = RangeOf(box);
-    const bool single = r.x0 == r.x1 && r.y0 == r.y1;
+    // A row's cells are adjacent in _items, so the room needed is known before the walk.
+    size_t room = 0;
+    for (int y = r.y0; y <= r.y1; ++y)
+        room += static_cast<size_t>(_cellStart[static_cast<size_t>(y * _cellsX + r.x1 + 1)] -
+                                    _cellStart[static_cast<size_t>(y * _cellsX + r.x0)]);
+    const size_t first = out.size();
+    out.resize(first + room);
+    int* at = out.data() + first;
+    // Written without branches: the tests are unpredictable, and a miss costs more than them.
     for (int y = r.y0; y <= r.y1; ++y) {
         for (int x = r.x0; x <= r.x1; ++x) {
             const size_t c = static_cast<size_t>(y * _cellsX + x);
             const Item* it = _items.data() + _cellStart[c];
             const Item* end = _items.data() + _cellStart[c + 1];
             for (; it != end; ++it) {
-                if (!it->box.Intersects(box))
-                    continue;
-                // Both boxes span this cell; report from the first cell they share.
-                if (single || (CellX(std::max(box.Min.x, it->box.Min.x)) == x &&
-                               CellY(std::max(box.Min.y, it->box.Min.y)) == y))
-                    out.push_back(it->id);
+                // Both boxes span this cell; report from the first cell they share (the cell
+                // index is monotonic in the coordinate, so that is the larger of the firsts).
+                const bool meets = (it->box.Min.x <= box.Max.x) & (box.Min.x <= it->box.Max.x) &
+                                   (it->box.Min.y <= box.Max.y) & (box.Min.y <= it->box.Max.y);
+                const bool here = (std::max(it->x0, r.x0) == x) & (std::max(it->y0, r.y0) == y);
+                *at = it->id;
+                at += meets & here;
             }
         }
     }
+    out.resize(static_cast<size_t>(at - out.data()));
 }
 
 } // namespace engine

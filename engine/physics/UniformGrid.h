@@ -8,8 +8,8 @@ namespace engine {
 
 // A uniform grid over the union of the boxes, with cells about the mean box size, laid out as
 // one array sorted by cell. A box in several cells is reported from one of them only: the cell
-// holding the lower corner of its intersection with the query. Storage grows to the largest set
-// seen and is then reused.
+// holding the lower corner of its intersection with the query. Storage is sized with headroom
+// and then reused, so a moving set does not reallocate it at every new high.
 class UniformGrid : public BroadPhase {
 public:
     static constexpr int MAX_CELLS_PER_AXIS = 512;
@@ -22,19 +22,19 @@ public:
 
 private:
     struct CellRange {
-        int x0, y0, x1, y1;
+        int16_t x0, y0, x1, y1;
     };
-    // A box filed in a cell, stored there so a query reads the cells front to back.
+    // A box filed in a cell, stored there so a query reads the cells front to back; with the
+    // first cell the box covers, for reporting it once.
     struct Item {
         Bounds box;
         int id;
+        int16_t x0, y0;
     };
     CellRange RangeOf(const Bounds& b) const;
-    int CellX(float x) const;
-    int CellY(float y) const;
 
-    std::vector<Bounds> _boxes;
-    std::vector<int> _cellStart; // per cell, offset into _items; one extra at the end
+    std::vector<CellRange> _ranges; // per box, during a build
+    std::vector<int> _cellStart;    // per cell, offset into _items; one extra at the end
     std::vector<Item> _items;
     Vector2 _origin;
     float _inverseCell = 1;

@@ -168,6 +168,37 @@ TEST_F(QueryTest, TargetsAreSeenWhereTheLastSyncFoundThem) {
     EXPECT_EQ(Physics2D::OverlapPoint({10, 0}, {}, found), 1);
 }
 
+TEST_F(QueryTest, CachedShapesFollowEveryChange) {
+    auto* target = Circle("target", {0, 0}, 0.5f);
+    SceneObject* holder = Object("holder", {3, 0});
+    auto* probe = Object("probe", {0, 0}, 0, holder)->AddComponent<engine::CircleCollider2D>();
+    probe->SetRadius(0.1f);
+    App().Step();
+    std::vector<Collider2D*> found;
+    ContactFilter2D solidOnly;
+    solidOnly.UseTriggers = false;
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 0);
+    // Only the parent moves; the probe's own transform is untouched.
+    holder->GetTransform().SetLocalPosition({0.5f, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 1);
+    holder->GetTransform().SetLocalPosition({1.0f, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 0);
+    // Same placement, new size.
+    probe->SetRadius(0.6f);
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 1);
+    // A filed collider's trigger flag counts at once, before the next sync.
+    target->SetIsTrigger(true);
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 0);
+    target->SetIsTrigger(false);
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 1);
+    // A target that asked a query itself since the sync is tested where that query put it.
+    target->GetTransform().SetLocalPosition({-5, 0, 0});
+    target->OverlapCollider(solidOnly, found);
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 0);
+    App().Step();
+    EXPECT_EQ(Physics2D::OverlapPoint({-5, 0}, {}, found), 1);
+}
+
 TEST_F(QueryTest, OverlapColliderExcludesOnlyItself) {
     SceneObject* o = Object("pair", {0, 0});
     auto* a = o->AddComponent<engine::CircleCollider2D>();
