@@ -2,6 +2,8 @@
 
 #include "app/Scenes.h"
 #include "engine/core/World.h"
+#include "framework/config/GameConfigModule.h"
+#include "services/TrackHelper.h"
 
 ApplicationScene::~ApplicationScene() = default;
 
@@ -13,5 +15,14 @@ void ApplicationScene::Awake() {
 }
 
 void ApplicationScene::Initialize() {
-    // TrackHelper::Initialize(), FirebaseSDKManager::Initialize(), MaxSdkManager::Initialize().
+    TrackHelper::Initialize();
+    // The table loader sits below the analytics hub, so its failure event comes through a hook.
+    GameConfigModule::SetTrackEventHook(
+        [](std::string_view eventName, std::string_view key, std::string_view value) {
+            if (EventTrackData* data = TrackHelper::Alloc(eventName)) {
+                data->AddData(key, value);
+                TrackHelper::TrackEvent(eventName, data);
+            }
+        });
+    // The remote-configuration wrapper, then the advert wrapper, start here once they exist.
 }

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/UISystem.h"
 
 namespace app {
 
@@ -16,6 +17,7 @@ EngineServices::EngineServices(engine::Application& application) {
     engine::AssetStore* store = engine::AssetStore::Install(application);
     _renderer = std::make_unique<engine::Renderer>(application);
     _input = std::make_unique<engine::Input>(application);
+    engine::UISystem::Install(application);
     engine::TweenManager::Install(application);
     engine::RegisterAnimationComponents();
     engine::RegisterAnimationAssetKinds(*store);
@@ -28,6 +30,7 @@ EngineServices::EngineServices(engine::Application& application) {
 EngineServices::~EngineServices() {
     engine::AudioSystem::Uninstall();
     engine::TweenManager::Instance().Clear();
+    engine::UISystem::Uninstall();
     _input.reset();
     _renderer.reset();
     engine::AssetStore::Uninstall();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/FlowServiceHooks.h"
 #include "app/GamePoolCenter.h"
 #include "battle/animation/BattleAnimationModule.h"
 #include "battle/animation/EffectModule.h"
@@ -33,6 +34,7 @@ GameModuleCenter::~GameModuleCenter() = default;
 
 void GameModuleCenter::Create() {
     Destroy();
+    app::InstallFlowServiceHooks();
     GamePoolCenter::Init();
     Owned() = std::make_unique<GameModuleCenter>();
     GameModuleCenter* center = Owned().get();

@@ -9,6 +9,8 @@
 #include "framework/core/ApplicationPauseMessage.h"
 #include "framework/core/EngineModuleCenter.h"
 #include "framework/core/GameMessagePool.h"
+#include "services/TrackHelper.h"
+#include "services/TrackPropertyDefine.h"
 
 MainScript::~MainScript() = default;
 
@@ -49,8 +51,8 @@ int64_t MainScript::PlaytimeSeconds() {
     return static_cast<int64_t>(std::ceil(engine::Time::RealTimeSinceStart()));
 }
 
-void MainScript::ReportPlaytime(int64_t /*seconds*/) {
-    // TrackHelper::AddUserData("playtime", seconds) goes here with the analytics hub.
+void MainScript::ReportPlaytime(int64_t seconds) {
+    TrackHelper::AddUserData(TrackPropertyDefine::PLAYTIME, seconds);
 }
 
 void MainScript::InitSocialKit() {}

@@ -1,11 +1,31 @@
 #pragma once
+#include <memory>
+#include <string>
+
 #include "framework/core/BaseModule.h"
 #include "framework/core/SingletonDispatcher.h"
 
-// Registers the game's screens; its bus carries the boot progress.
+class UIAdvance;
+
+// The first game module: registers every screen with the UI module and holds the UI services.
+// Its bus carries only the boot progress (LoadingProgressGameMessage).
 class GameUIModule : public SingletonModule<GameUIModule> {
 public:
     GAME_TYPE_KEY(GameUIModule);
     GameUIModule();
     ~GameUIModule() override;
+
+    void InitModule() override;
+    void DeinitModule() override;
+
+    // Null until InitModule has run, and without the module.
+    static UIAdvance* Advance();
+
+    // The boot progress as a LoadingProgressGameMessage on this bus.
+    static void DispatchProgress(int progress);
+    // The error that stopped the boot, on the boot loading page.
+    static void ShowBootError(const std::string& error);
+
+private:
+    std::unique_ptr<UIAdvance> _advance;
 };

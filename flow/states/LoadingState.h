@@ -1,12 +1,26 @@
 #pragma once
+#include <memory>
+
 #include "flow/states/BaseGameState.h"
 
-// Boot: the boot preload runs until the home screens can open.
+class LoadingProxy;
+class UIOpenMessage;
+
+// Boot: the boot preload runs while the boot loading page shows, until the home screens open.
 class LoadingState : public BaseGameState {
 public:
     GAME_TYPE_KEY(LoadingState);
-    LoadingState() : BaseGameState(TYPE) {}
+    LoadingState();
+    ~LoadingState() override;
 
     void OnEnter(IState* lastState) override;
     void OnLeave(IState* nextState) override;
+
+    LoadingProxy* Proxy() const { return _loadingProxy.get(); }
+
+private:
+    void OnUIOpen(UIOpenMessage* msg);
+
+    std::unique_ptr<LoadingProxy> _loadingProxy;
+    bool _subscribed = false;
 };

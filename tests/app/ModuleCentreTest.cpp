@@ -13,6 +13,7 @@
 #include "framework/core/ApplicationFocusMessage.h"
 #include "framework/core/ApplicationPauseMessage.h"
 #include "framework/core/CommandPool.h"
+#include "engine/core/SceneObject.h"
 #include "framework/core/CoroutineScript.h"
 #include "framework/core/EngineModuleCenter.h"
 #include "framework/core/GameMessagePool.h"
@@ -72,6 +73,8 @@ protected:
 
 TEST_F(ModuleCentreTest, BothCentresRegisterTheirModulesInTheFixedOrder) {
     coretest::LogLines log;
+    // Screens preload their pages on routines, as in the main scene.
+    engine::SceneObject::Create("CoroutineScript")->AddComponent<CoroutineScript>();
     EngineModuleCenter::Create();
     GameModuleCenter::Create();
     EXPECT_EQ(NamesOf(EngineModuleCenter::Instance()),

@@ -1,0 +1,29 @@
+#include "app/FlowServiceHooks.h"
+
+#include <string>
+#include <variant>
+
+#include "flow/FlowTrack.h"
+#include "flow/boot/LoadingProxy.h"
+#include "services/TrackHelper.h"
+
+namespace app {
+
+void InstallFlowServiceHooks() {
+    FlowTrack::SetHook([](std::string_view eventName, std::initializer_list<FlowTrack::Param> params) {
+        EventTrackData* data = TrackHelper::Alloc(eventName);
+        if (!data)
+            return;
+        for (const FlowTrack::Param& param : params)
+            std::visit([&](const auto& value) { data->AddData(param.Key, value); }, param.Value);
+        TrackHelper::TrackEvent(eventName, data);
+    });
+    LoadingServices services;
+    services.InitializeSuperProperties = [](int progressLevelId) {
+        TrackHelper::InitializeSuperProperties(progressLevelId);
+    };
+    // The advert and purchase wrappers start here once they exist.
+    LoadingProxy::SetServices(std::move(services));
+}
+
+} // namespace app

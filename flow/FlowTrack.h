@@ -1,0 +1,21 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+// Analytics events of the game flow. The analytics hub sits above the flow, so the application
+// hands in how an event is sent; without that hook events are dropped.
+class FlowTrack {
+public:
+    struct Param {
+        std::string_view Key;
+        std::variant<int64_t, std::string> Value;
+    };
+    using Hook = std::function<void(std::string_view eventName, std::initializer_list<Param> params)>;
+
+    static void SetHook(Hook hook);
+    static void Track(std::string_view eventName, std::initializer_list<Param> params = {});
+};

@@ -1,0 +1,7 @@
+#include "screens/equipment/EquipmentUI.h"
+
+#include "screens/UILayerDefine.h"
+
+EquipmentUI::EquipmentUI()
+    : BaseUI(TYPE, "EquipmentPage", "UI/EquipmentPage", UILayerDefine::NormalLayer,
+             EnumAssetLoadType::Addressable, false) {}

@@ -1,0 +1,7 @@
+#include "screens/hints/RateUsUI.h"
+
+#include "screens/UILayerDefine.h"
+
+RateUsUI::RateUsUI()
+    : BaseUI(TYPE, "RateUsPage", "UI/RateUsPage", UILayerDefine::NormalLayer, EnumAssetLoadType::Addressable,
+             false) {}

@@ -1,0 +1,129 @@
+#include "screens/loading/LevelLoadingControl.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "flow/GameStateModule.h"
+#include "flow/LevelProgress.h"
+#include "flow/states/GameState.h"
+#include "flow/states/HomeState.h"
+#include "flow/states/LevelLoadingState.h"
+#include "framework/config/ChapterConfig.h"
+#include "framework/config/RoleConfig.h"
+#include "framework/config/TipsConfig.h"
+#include "framework/core/CoroutineScript.h"
+#include "framework/core/GameCommon.h"
+#include "framework/core/LogModule.h"
+#include "framework/save/ArchiveCatalogueDefine.h"
+#include "framework/save/ArchiveModule.h"
+#include "framework/ui/Localization.h"
+#include "framework/ui/LocalizationFormat.h"
+#include "screens/loading/LevelLoadingView.h"
+
+namespace {
+// The role chosen on a fresh install.
+constexpr int32_t DEFAULT_ROLE_ID = 1;
+} // namespace
+
+LevelLoadingControl::LevelLoadingControl() : Load_Duration(5) {}
+
+void LevelLoadingControl::InitControl(const InitParam&) {
+    _levelLoadingView = GetMvcView<LevelLoadingView>();
+    RefreshTips();
+    RefreshLevelItem();
+    _isLoadLevelComplete = false;
+    StartLoadingProgress();
+}
+
+void LevelLoadingControl::DeinitControl() {
+    // A later opening starts its own bar; this one must not drive the next page or the state.
+    _progressRoutine.Stop();
+    _levelLoadingView = nullptr;
+}
+
+void LevelLoadingControl::StartLoadingProgress() {
+    _progressRoutine = CoroutineScript::Run(DoLoadingProgress(), "LevelLoadingControl.DoLoadingProgress");
+}
+
+void LevelLoadingControl::FinishLoading() {
+    GameStateModule::ChangeState<GameState>();
+}
+
+bool LevelLoadingControl::IsLevelLoaded() const {
+    if (_isLoadLevelComplete)
+        return true;
+    // The level may have loaded before this page could listen: the state keeps the report.
+    const LevelLoadingState* state = GameStateModule::GetState<LevelLoadingState>();
+    return state && state->IsLevelLoadComplete();
+}
+
+void LevelLoadingControl::RefreshTips() {
+    if (!_levelLoadingView)
+        return;
+    const std::string pattern = Localization::GetLocalizedContent(MISSION_TEXT_KEY);
+    _levelLoadingView->SetLevelText(LocalizationFormat::Format(
+        pattern, LevelProgress::CurrentChapter(), LevelProgress::PositionOf(LevelProgress::CurrentLevel())));
+    const TipsTemplate* tips = TipsConfig::GetDataByKey(LOADING_TIPS_ROW);
+    if (!tips)
+        return;
+    const std::vector<std::string> keys = GameCommon::SplitStringToArrayByComma(tips->TipsID);
+    if (keys.empty())
+        return;
+    const int pick = engine::Random::Global().Range(0, static_cast<int>(keys.size()));
+    _levelLoadingView->SetTipText(Localization::GetLocalizedContent(keys[static_cast<size_t>(pick)]));
+}
+
+void LevelLoadingControl::RefreshLevelItem() {
+    if (!_levelLoadingView)
+        return;
+    const int position = LevelProgress::PositionOf(LevelProgress::CurrentLevel());
+    const int roleId = ArchiveModule::Get<int32_t>(ArchiveCatalogueDefine::PLAYER_ROLEID, DEFAULT_ROLE_ID);
+    const RoleTemplate* role = RoleConfig::GetDataByKey(roleId);
+    const int chapterId = LevelProgress::CurrentChapter();
+    const ChapterTemplate* chapter = ChapterConfig::GetDataByKey(chapterId);
+    if (!chapter)
+        LogModule::Warning("Level map: ChapterTemplate has no row " + std::to_string(chapterId) +
+                           "; the map shows no bosses");
+    _levelLoadingView->RefreshLevelItem(position, role ? std::string_view(role->UISpine) : std::string_view(),
+                                        chapter ? std::string_view(chapter->boss1) : std::string_view(),
+                                        chapter ? std::string_view(chapter->boss2) : std::string_view());
+}
+
+engine::Routine LevelLoadingControl::DoLoadingProgress() {
+    const double step = Load_Duration / 100.0;
+    int shown = 0;
+    int steps = 0;
+    auto show = [this, &shown](int value) {
+        shown = value;
+        if (_levelLoadingView)
+            _levelLoadingView->RefreshProgress(value);
+    };
+    show(0);
+    show(1);
+    co_await engine::WaitSeconds{step};
+    while (true) {
+        if (++steps >= STEP_COUNT) {
+            FinishLoading();
+            co_return;
+        }
+        if (shown == HOLD_PROGRESS) {
+            const double holdStart = engine::Time::TimeSinceStart();
+            co_await engine::WaitUntil{[this, holdStart] {
+                return IsLevelLoaded() || engine::Time::TimeSinceStart() - holdStart >= LOAD_TIMEOUT_SECONDS;
+            }};
+            if (!IsLevelLoaded()) {
+                LogModule::Error("Level " + std::to_string(LevelProgress::CurrentLevel()) +
+                                 " did not finish loading within " +
+                                 std::to_string(static_cast<int>(LOAD_TIMEOUT_SECONDS)) +
+                                 " s; back to the home screens");
+                GameStateModule::ChangeState<HomeState>();
+                co_return;
+            }
+        }
+        show(shown + 1);
+        co_await engine::WaitSeconds{step};
+    }
+}

@@ -1,0 +1,17 @@
+#include "screens/loading/LoadingUI.h"
+
+#include "screens/UILayerDefine.h"
+#include "screens/loading/LoadingUIControl.h"
+#include "screens/loading/LoadingUIView.h"
+
+LoadingUI::LoadingUI()
+    : BaseUI(TYPE, "LoadingPage", "UI/LoadingPage", UILayerDefine::TopLayer, EnumAssetLoadType::Addressable,
+             true) {
+    DoAddView<LoadingUIView>();
+    DoAddControl<LoadingUIControl>();
+}
+
+void LoadingUI::ShowError(const std::string& error) {
+    if (LoadingUIView* view = DoGetView<LoadingUIView>())
+        view->ShowError(error);
+}

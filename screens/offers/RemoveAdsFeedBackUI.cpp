@@ -1,0 +1,7 @@
+#include "screens/offers/RemoveAdsFeedBackUI.h"
+
+#include "screens/UILayerDefine.h"
+
+RemoveAdsFeedBackUI::RemoveAdsFeedBackUI()
+    : BaseUI(TYPE, "RemoveAdsFeedBackPage", "UI/RemoveAdsFeedBackPage", UILayerDefine::NormalLayer,
+             EnumAssetLoadType::Addressable, false) {}

@@ -1,0 +1,7 @@
+#include "screens/role/RoleUnlockUI.h"
+
+#include "screens/UILayerDefine.h"
+
+RoleUnlockUI::RoleUnlockUI()
+    : BaseUI(TYPE, "RoleUnlockPage", "UI/RoleUnlockPage", UILayerDefine::NormalLayer,
+             EnumAssetLoadType::Addressable, false) {}

@@ -1,0 +1,7 @@
+#include "screens/settlement/SettlementUI.h"
+
+#include "screens/UILayerDefine.h"
+
+SettlementUI::SettlementUI()
+    : BaseUI(TYPE, "SettlementPage", "UI/SettlementPage", UILayerDefine::NormalLayer,
+             EnumAssetLoadType::Addressable, false) {}
