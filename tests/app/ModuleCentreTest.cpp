@@ -13,6 +13,7 @@
 #include "framework/core/ApplicationFocusMessage.h"
 #include "framework/core/ApplicationPauseMessage.h"
 #include "framework/core/CommandPool.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/SceneObject.h"
 #include "framework/core/CoroutineScript.h"
 #include "framework/core/EngineModuleCenter.h"
@@ -73,7 +74,8 @@ protected:
 
 TEST_F(ModuleCentreTest, BothCentresRegisterTheirModulesInTheFixedOrder) {
     coretest::LogLines log;
-    // Screens preload their pages on routines, as in the main scene.
+    // Screens preload their pages on routines through the asset store, as in the main scene.
+    engine::AssetStore::Install(*_app);
     engine::SceneObject::Create("CoroutineScript")->AddComponent<CoroutineScript>();
     EngineModuleCenter::Create();
     GameModuleCenter::Create();
@@ -96,6 +98,7 @@ TEST_F(ModuleCentreTest, BothCentresRegisterTheirModulesInTheFixedOrder) {
     EXPECT_NE(log.Dump().find("init moudle ObjectPoolModule"), std::string::npos);
     EXPECT_NE(log.Dump().find("init moudle BattleAnimationModule"), std::string::npos);
     EXPECT_EQ(log.Errors(), 0u) << log.Dump();
+    engine::AssetStore::Uninstall();
 }
 
 TEST_F(ModuleCentreTest, ASecondModuleOfARegisteredTypeIsIgnored) {
