@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/AllocationCounter.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
@@ -19,32 +21,7 @@
 
 // Every heap allocation of the process is counted, so a frame can show it makes none.
 // The replacements pair malloc with free on purpose; GCC sees through them once inlined.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-long long g_allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using benchsupport::g_allocations;
 
 namespace {
 

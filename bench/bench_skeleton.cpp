@@ -2,6 +2,8 @@
 // counted through a replaced global operator new (target: under 1 ms and 0 per frame).
 #include <benchmark/benchmark.h>
 
+#include "support/AllocationCounter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -17,39 +19,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/Log.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-
-// Out of line, so the compiler does not pair an inlined new with free and warn.
-[[gnu::noinline]] void* Allocate(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void Free(void* p) noexcept {
-    std::free(p);
-}
-} // namespace
-
-void* operator new(std::size_t size) {
-    return Allocate(size);
-}
-void* operator new[](std::size_t size) {
-    return Allocate(size);
-}
-void operator delete(void* p) noexcept {
-    Free(p);
-}
-void operator delete[](void* p) noexcept {
-    Free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    Free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    Free(p);
-}
+using benchsupport::g_allocations;
 
 namespace {
 

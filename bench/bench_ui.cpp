@@ -4,6 +4,8 @@
 // heap allocation per frame once running.
 #include <benchmark/benchmark.h>
 
+#include "support/AllocationCounter.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -35,40 +37,7 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITweens.h"
 
-// Every heap allocation of the process is counted, so a frame can show it makes none.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-uint64_t g_allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& t) noexcept {
-    return ::operator new(size, t);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
+using benchsupport::g_allocations;
 
 namespace {
 
