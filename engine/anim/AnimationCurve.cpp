@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/JsonText.h"
+
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : _keys(std::move(keys)) {
@@ -179,10 +181,11 @@ std::shared_ptr<AnimationCurve> AnimationCurve::FromJson(const nlohmann::json& r
 
 std::shared_ptr<AnimationCurve> AnimationCurve::Parse(const std::string& text, const std::string& fileName,
                                                       std::string* error) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
+    nlohmann::json root;
+    std::string why;
+    if (!ParseJsonText(text, fileName, root, why)) {
         if (error)
-            *error = fileName + ": not valid JSON";
+            *error = why;
         return nullptr;
     }
     return FromJson(root, fileName, error);

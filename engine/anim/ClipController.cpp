@@ -1,13 +1,16 @@
 #include "engine/anim/ClipController.h"
 
+#include "engine/core/JsonText.h"
+
 namespace engine {
 
 std::shared_ptr<ClipController> ClipController::Parse(const std::string& text, const std::string& fileName,
                                                       std::string* error) {
-    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
+    nlohmann::json root;
+    std::string why;
+    if (!ParseJsonText(text, fileName, root, why)) {
         if (error)
-            *error = fileName + ": not valid JSON";
+            *error = why;
         return nullptr;
     }
     return FromJson(root, fileName, error);

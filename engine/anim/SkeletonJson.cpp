@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/JsonPathReader.h"
 #include "engine/anim/SkeletonData.h"
 
 namespace engine {
@@ -35,47 +36,10 @@ bool ParseHexColor(const std::string& s, Color& out) {
     return true;
 }
 
-class Reader {
+class Reader : public JsonPathReader {
 public:
-    Reader(const std::string& file, std::string& error) : _file(file), _error(error) {}
+    using JsonPathReader::JsonPathReader;
 
-    bool Fail(const std::string& path, const std::string& why) {
-        _error = _file + ": " + path + ": " + why;
-        return false;
-    }
-
-    // Optional members keep the value already in out when absent.
-    bool Number(const Json& obj, const char* key, const std::string& path, float& out) {
-        auto it = obj.find(key);
-        if (it == obj.end() || it->is_null())
-            return true;
-        if (!it->is_number())
-            return Fail(path + "." + key, "expected a number");
-        out = it->get<float>();
-        if (!std::isfinite(out))
-            return Fail(path + "." + key, "expected a finite number");
-        return true;
-    }
-    bool Integer(const Json& obj, const char* key, const std::string& path, int& out) {
-        auto it = obj.find(key);
-        if (it == obj.end() || it->is_null())
-            return true;
-        if (!it->is_number_integer())
-            return Fail(path + "." + key, "expected a whole number");
-        out = it->get<int>();
-        return true;
-    }
-    bool Text(const Json& obj, const char* key, const std::string& path, std::string& out, bool required) {
-        auto it = obj.find(key);
-        if (it == obj.end() || it->is_null())
-            return required ? Fail(path + "." + key, "missing") : true;
-        if (!it->is_string())
-            return Fail(path + "." + key, "expected a string");
-        out = it->get<std::string>();
-        if (required && out.empty())
-            return Fail(path + "." + key, "must not be empty");
-        return true;
-    }
     bool ColorValue(const Json& j, const std::string& path, Color& out) {
         if (j.is_string()) {
             if (ParseHexColor(j.get<std::string>(), out))
@@ -519,10 +483,6 @@ public:
         }
         return true;
     }
-
-private:
-    const std::string& _file;
-    std::string& _error;
 };
 
 } // namespace

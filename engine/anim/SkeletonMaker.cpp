@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/anim/JsonPathReader.h"
 #include "engine/anim/SkeletonData.h"
 
 namespace engine {
@@ -55,23 +56,10 @@ struct Part {
     size_t order = 0;
 };
 
-class Maker {
+class Maker : public JsonPathReader {
 public:
-    Maker(const std::string& file, std::string& error) : _file(file), _error(error) {}
+    using JsonPathReader::JsonPathReader;
 
-    bool Fail(const std::string& path, const std::string& why) {
-        _error = _file + ": " + path + ": " + why;
-        return false;
-    }
-    bool Number(const Json& o, const char* key, const std::string& path, float& out) {
-        auto it = o.find(key);
-        if (it == o.end() || it->is_null())
-            return true;
-        if (!it->is_number())
-            return Fail(path + "." + key, "expected a number");
-        out = it->get<float>();
-        return true;
-    }
     bool Vec(const Json& o, const char* key, const std::string& path, float& x, float& y) {
         auto it = o.find(key);
         if (it == o.end() || it->is_null())
@@ -80,17 +68,6 @@ public:
             return Fail(path + "." + key, "expected [x, y]");
         x = (*it)[0].get<float>();
         y = (*it)[1].get<float>();
-        return true;
-    }
-    bool Text(const Json& o, const char* key, const std::string& path, std::string& out, bool required) {
-        auto it = o.find(key);
-        if (it == o.end() || it->is_null())
-            return required ? Fail(path + "." + key, "missing") : true;
-        if (!it->is_string())
-            return Fail(path + "." + key, "expected a string");
-        out = it->get<std::string>();
-        if (required && out.empty())
-            return Fail(path + "." + key, "must not be empty");
         return true;
     }
     bool ColorText(const Json& o, const char* key, const std::string& path, OJson& out) {
@@ -540,8 +517,6 @@ public:
     }
 
 private:
-    const std::string& _file;
-    std::string& _error;
     std::vector<Part> _parts;
     std::vector<std::string> _slots;
     OJson _defaultSkin = OJson::object();

@@ -15,16 +15,16 @@ std::shared_ptr<AudioClip> WavDecoder::Decode(const std::vector<uint8_t>& bytes,
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length)) {
         error = fileName + ": not a readable WAV file (" + SDL_GetError() + ")";
         return nullptr;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, static_cast<int>(spec.freq), AUDIO_S16SYS,
-                          spec.channels, static_cast<int>(spec.freq)) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, static_cast<int>(format.freq), AUDIO_S16SYS,
+                          format.channels, static_cast<int>(format.freq)) < 0) {
         error = fileName + ": unsupported WAV sample format (" + SDL_GetError() + ")";
         SDL_FreeWAV(buffer);
         return nullptr;
@@ -43,12 +43,12 @@ std::shared_ptr<AudioClip> WavDecoder::Decode(const std::vector<uint8_t>& bytes,
         }
         converted = static_cast<size_t>(cvt.len_cvt);
     }
-    int channels = spec.channels < 1 ? 1 : spec.channels;
+    int channels = format.channels < 1 ? 1 : format.channels;
     size_t count = converted / sizeof(int16_t);
     count -= count % static_cast<size_t>(channels);
     std::vector<int16_t> samples(count);
     std::memcpy(samples.data(), work.data(), count * sizeof(int16_t));
-    return AudioClip::FromPcm(fileName, spec.freq, channels, std::move(samples));
+    return AudioClip::FromPcm(fileName, format.freq, channels, std::move(samples));
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/FieldReader.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -22,10 +23,8 @@ bool ReadVector(const nlohmann::json& j, const char* key, Vector3& out) {
 std::shared_ptr<ObjectTemplate> ObjectTemplate::Parse(const std::string& text, const std::string& fileName,
                                                       std::string* error) {
     nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        std::string msg = fileName + ": not valid JSON at byte " + std::to_string(e.byte);
+    std::string msg;
+    if (!ParseJsonText(text, fileName, root, msg)) {
         if (error) {
             *error = msg;
         } else {
