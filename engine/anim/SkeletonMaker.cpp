@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/JsonPathReader.h"
+#include "engine/anim/SkeletonCurve.h"
 #include "engine/anim/SkeletonData.h"
 
 namespace engine {
@@ -45,6 +46,222 @@ void Print(const OJson& j, int indent, std::string& out) {
         out += i + 1 < j.size() ? ",\n" : "\n";
     }
     out += std::string(static_cast<size_t>(indent), ' ') + (object ? "}" : "]");
+}
+
+// Each motion writes its own track of keys; the tracks that land on one bone property or one
+// slot colour are combined into the single timeline the file can hold.
+OJson& NewTrack(OJson& owner, const char* property) {
+    OJson& tracks = owner[property];
+    if (tracks.is_null())
+        tracks = OJson::array();
+    tracks.push_back(OJson::array());
+    return tracks.back();
+}
+
+bool ParseColor(const OJson& j, float out[4]) {
+    out[0] = out[1] = out[2] = out[3] = 1;
+    if (j.is_array()) {
+        if (j.size() != 3 && j.size() != 4)
+            return false;
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number())
+                return false;
+            out[i] = j[i].get<float>();
+        }
+        return true;
+    }
+    if (!j.is_string())
+        return false;
+    const std::string& s = j.get_ref<const std::string&>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+        return false;
+    for (size_t i = 1; i < s.size(); i += 2) {
+        int n = 0;
+        for (size_t k = 0; k < 2; ++k) {
+            char c = s[i + k];
+            int d = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
+            if (d < 0)
+                return false;
+            n = n * 16 + d;
+        }
+        out[i / 2] = static_cast<float>(n) / 255.0f;
+    }
+    return true;
+}
+
+std::string HexColor(const float v[4]) {
+    static const char* DIGITS = "0123456789abcdef";
+    std::string s = "#";
+    for (int i = 0; i < 4; ++i) {
+        int n = static_cast<int>(std::lround(std::clamp(v[i], 0.0f, 1.0f) * 255.0f));
+        s += DIGITS[n / 16];
+        s += DIGITS[n % 16];
+    }
+    return s;
+}
+
+// Later keys win over earlier ones at the same (rounded) time, as they would at run time.
+void DropRepeatedTimes(OJson& keys) {
+    OJson out = OJson::array();
+    for (OJson& k : keys) {
+        while (!out.empty() && out.back()["time"].get<double>() >= k["time"].get<double>())
+            out.erase(out.size() - 1);
+        out.push_back(std::move(k));
+    }
+    keys = std::move(out);
+}
+
+// One motion's keys as numbers, sampled the way the runtime samples a timeline.
+struct TrackKey {
+    double time = 0;
+    float v[4] = {0, 0, 0, 0};
+    SkeletonCurve curve;
+};
+
+class Track {
+public:
+    enum class Kind { Translate, Rotate, Scale, Color };
+
+    Track(const OJson& keys, Kind kind) {
+        for (const OJson& k : keys) {
+            TrackKey key;
+            key.time = k["time"].get<double>();
+            if (kind == Kind::Color) {
+                ParseColor(k["color"], key.v); // checked when the motion was read
+            } else if (kind == Kind::Rotate) {
+                key.v[0] = k["angle"].get<float>();
+            } else {
+                key.v[0] = k["x"].get<float>();
+                key.v[1] = k["y"].get<float>();
+            }
+            if (auto c = k.find("curve"); c != k.end() && c->is_array() && c->size() == 4)
+                key.curve = {EnumSkeletonCurve::Bezier, (*c)[0].get<float>(), (*c)[1].get<float>(),
+                             (*c)[2].get<float>(), (*c)[3].get<float>()};
+            _keys.push_back(key);
+        }
+    }
+
+    void Times(std::vector<double>& out) const {
+        for (const TrackKey& k : _keys)
+            out.push_back(k.time);
+    }
+
+    void Sample(double time, float out[4]) const {
+        size_t i = Index(time);
+        const TrackKey& a = _keys[i];
+        if (i + 1 >= _keys.size() || time <= a.time) {
+            std::copy(a.v, a.v + 4, out);
+            return;
+        }
+        const TrackKey& b = _keys[i + 1];
+        float p = a.curve.Apply(static_cast<float>((time - a.time) / (b.time - a.time)));
+        for (int c = 0; c < 4; ++c)
+            out[c] = a.v[c] + (b.v[c] - a.v[c]) * p;
+    }
+
+    // Whether the stretch [from, to], which lies between two neighbouring keys, is eased.
+    bool Eased(double from, double to) const {
+        size_t i = Index(from);
+        return i + 1 < _keys.size() && _keys[i].time <= from && to <= _keys[i + 1].time &&
+               _keys[i].curve.Type != EnumSkeletonCurve::Linear;
+    }
+
+private:
+    size_t Index(double time) const {
+        auto it = std::upper_bound(_keys.begin(), _keys.end(), time,
+                                   [](double t, const TrackKey& k) { return t < k.time; });
+        return it == _keys.begin() ? 0 : static_cast<size_t>(it - _keys.begin()) - 1;
+    }
+
+    std::vector<TrackKey> _keys;
+};
+
+// Several tracks on one property as one timeline of linear keys: offsets and angles add, scales
+// and tints multiply. Keys go at every key time of every track, and a stretch that no longer
+// stays straight (an eased track, or two tracks multiplied while both change) gets
+// KEYS_PER_PERIOD steps of its own.
+OJson CombinedKeys(const OJson& tracks, Track::Kind kind) {
+    const bool multiply = kind == Track::Kind::Scale || kind == Track::Kind::Color;
+    std::vector<Track> parts;
+    std::vector<double> times;
+    for (const OJson& keys : tracks) {
+        parts.emplace_back(keys, kind);
+        parts.back().Times(times);
+    }
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+    auto value = [&](double time, float out[4]) {
+        for (int c = 0; c < 4; ++c)
+            out[c] = multiply ? 1.0f : 0.0f;
+        for (const Track& t : parts) {
+            float v[4] = {};
+            t.Sample(time, v);
+            for (int c = 0; c < 4; ++c)
+                out[c] = multiply ? out[c] * v[c] : out[c] + v[c];
+        }
+    };
+    std::vector<double> at;
+    for (size_t i = 0; i < times.size(); ++i) {
+        at.push_back(times[i]);
+        if (i + 1 == times.size())
+            break;
+        double from = times[i], to = times[i + 1];
+        int changing = 0;
+        bool eased = false;
+        for (const Track& t : parts) {
+            float a[4] = {}, b[4] = {};
+            t.Sample(from, a);
+            t.Sample(to, b);
+            changing += !std::equal(a, a + 4, b);
+            eased = eased || t.Eased(from, to);
+        }
+        if (eased || (multiply && changing > 1))
+            for (int s = 1; s < KEYS_PER_PERIOD; ++s)
+                at.push_back(Round(static_cast<float>(from + (to - from) * s / KEYS_PER_PERIOD)));
+    }
+    OJson keys = OJson::array();
+    for (double time : at) {
+        if (!keys.empty() && keys.back()["time"].get<double>() >= time)
+            continue;
+        float v[4] = {};
+        value(time, v);
+        OJson k = {{"time", time}};
+        if (kind == Track::Kind::Color) {
+            k["color"] = HexColor(v);
+        } else if (kind == Track::Kind::Rotate) {
+            k["angle"] = Round(v[0]);
+        } else {
+            k["x"] = Round(v[0]);
+            k["y"] = Round(v[1]);
+        }
+        keys.push_back(std::move(k));
+    }
+    return keys;
+}
+
+// Turns each bone's (or slot's) list of tracks per property into its one timeline.
+void CombineTracks(OJson& owners) {
+    for (auto owner = owners.begin(); owner != owners.end(); ++owner) {
+        for (auto property = owner->begin(); property != owner->end(); ++property) {
+            OJson& tracks = *property;
+            for (OJson& keys : tracks)
+                DropRepeatedTimes(keys);
+            if (tracks.size() == 1) {
+                OJson only = std::move(tracks[0]);
+                tracks = std::move(only);
+                continue;
+            }
+            const std::string& name = property.key();
+            Track::Kind kind = name == "translate" ? Track::Kind::Translate
+                               : name == "rotate"  ? Track::Kind::Rotate
+                               : name == "scale"   ? Track::Kind::Scale
+                                                   : Track::Kind::Color;
+            tracks = CombinedKeys(tracks, kind);
+        }
+    }
 }
 
 struct Part {
@@ -343,12 +560,12 @@ public:
                 return false;
         }
         if (type == "bob") {
-            OJson& keys = bones[bone]["translate"];
+            OJson& keys = NewTrack(bones[bone], "translate");
             Periodic(keys, duration, period, [&](float t) {
                 return OJson{{"time", Round(t)}, {"x", 0}, {"y", Round(amplitude * wave(t, 0))}};
             });
         } else if (type == "sway") {
-            OJson& keys = bones[bone]["rotate"];
+            OJson& keys = NewTrack(bones[bone], "rotate");
             Periodic(keys, duration, period, [&](float t) {
                 return OJson{{"time", Round(t)}, {"angle", Round(amplitude * wave(t, 0))}};
             });
@@ -356,12 +573,12 @@ public:
             float turns = 1;
             if (!Number(m, "turns", path, turns))
                 return false;
-            OJson& keys = bones[bone]["rotate"];
+            OJson& keys = NewTrack(bones[bone], "rotate");
             Periodic(keys, duration, period, [&](float t) {
                 return OJson{{"time", Round(t)}, {"angle", Round(360 * turns * t / period)}};
             });
         } else if (type == "pulse") {
-            OJson& keys = bones[bone]["scale"];
+            OJson& keys = NewTrack(bones[bone], "scale");
             Periodic(keys, duration, period, [&](float t) {
                 float s = 1 + amplitude * wave(t, 0);
                 return OJson{{"time", Round(t)}, {"x", Round(s)}, {"y", Round(s)}};
@@ -378,7 +595,7 @@ public:
             const int base = FindPart(part)->depth;
             for (const std::string& name : PartAndDescendants(part)) {
                 float l = lag * static_cast<float>(FindPart(name)->depth - base);
-                OJson& keys = bones[name]["rotate"];
+                OJson& keys = NewTrack(bones[name], "rotate");
                 Periodic(keys, duration, period, [&](float t) {
                     return OJson{{"time", Round(t)}, {"angle", Round(amplitude * wave(t, l))}};
                 });
@@ -398,17 +615,19 @@ public:
                     k["curve"] = curve;
                 return k;
             };
-            bones[bone]["translate"] = OJson::array({key(0, 0, Ease()), key(0.3f, -0.2f * distance, EaseIn()),
-                                                     key(0.5f, distance, Ease()), key(1, 0, OJson())});
+            NewTrack(bones[bone], "translate") =
+                OJson::array({key(0, 0, Ease()), key(0.3f, -0.2f * distance, EaseIn()),
+                              key(0.5f, distance, Ease()), key(1, 0, OJson())});
         } else if (type == "fall") {
             float distance = 0.5f, angle = 90;
             if (!Number(m, "distance", path, distance) || !Number(m, "angle", path, angle))
                 return false;
-            bones[bone]["translate"] =
+            NewTrack(bones[bone], "translate") =
                 OJson::array({{{"time", 0}, {"x", 0}, {"y", 0}, {"curve", EaseIn()}},
                               {{"time", Round(length)}, {"x", 0}, {"y", Round(-distance)}}});
-            bones[bone]["rotate"] = OJson::array({{{"time", 0}, {"angle", 0}, {"curve", EaseIn()}},
-                                                  {{"time", Round(length)}, {"angle", Round(angle)}}});
+            NewTrack(bones[bone], "rotate") =
+                OJson::array({{{"time", 0}, {"angle", 0}, {"curve", EaseIn()}},
+                              {{"time", Round(length)}, {"angle", Round(angle)}}});
         } else if (type == "fade" || type == "flash") {
             std::string part;
             if (!Text(m, "part", path, part, false))
@@ -418,12 +637,15 @@ public:
             OJson flash = "#ff4040";
             if (!ColorText(m, "color", path, flash))
                 return false;
+            if (float rgba[4]; !ParseColor(flash, rgba))
+                return Fail(path + ".color",
+                            "expected \"#rrggbb\", \"#rrggbbaa\" or [r, g, b] / [r, g, b, a]");
             float times = 1;
             if (!Number(m, "times", path, times))
                 return false;
             int count = std::max(1, static_cast<int>(times));
             for (const std::string& slot : SlotsUnder(part)) {
-                OJson& keys = slots[slot]["color"];
+                OJson& keys = NewTrack(slots[slot], "color");
                 if (type == "fade") {
                     keys = OJson::array({{{"time", 0}, {"color", "#ffffffff"}, {"curve", EaseIn()}},
                                          {{"time", Round(length)}, {"color", "#ffffff00"}}});
@@ -476,6 +698,8 @@ public:
             for (size_t i = 0; i < motions.size(); ++i)
                 if (!Motion(motions[i], path + ".motions[" + std::to_string(i) + "]", duration, bones, slots))
                     return false;
+            CombineTracks(bones);
+            CombineTracks(slots);
             OJson anim = {{"duration", Round(duration)}};
             if (!bones.empty())
                 anim["bones"] = bones;

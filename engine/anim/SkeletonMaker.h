@@ -42,6 +42,10 @@ namespace engine {
 // "part" defaults to the root bone for bob, sway, spin, pulse, lunge and fall; flash and fade
 // tint every slot (or the part and its descendants when given). Periodic motions repeat over
 // the animation's duration.
+// Motions that reach the same bone property or slot combine: offsets and angles add, scales and
+// tints multiply. Such a timeline is written as linear keys at every key time of each motion,
+// with eased stretches (and stretches where two multiplied motions both change) cut finer.
+// Every timeline written has strictly ascending key times.
 class SkeletonMaker {
 public:
     static bool Make(const nlohmann::json& description, const std::string& fileName,

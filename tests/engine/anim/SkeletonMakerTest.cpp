@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -137,6 +138,8 @@ TEST(SkeletonMaker, BadDescriptionsNameTheFileAndField) {
          "animations.i.motions[0].part: no part \"z\""},
         {R"({"name": "x", "parts": [{"name": "a"}], "animations": {"i": {"motions": [{"type": "bob", "period": 0}]}}})",
          "animations.i.motions[0].period: must be above 0"},
+        {R"({"name": "x", "parts": [{"name": "a"}], "animations": {"i": {"motions": [{"type": "flash", "color": "#f00"}]}}})",
+         "animations.i.motions[0].color: expected \"#rrggbb\""},
         {R"({"name": "x", "parts": [{"name": "a"}], "animations": {"i": {"events": [{"name": "e", "time": 5}]}}})",
          "animations.i.events[0].time: must be within the animation"},
         {R"({"name": "x", "parts": [{"name": "a", "shape": "circle", "size": 0}], "animations": {"i": {}}})",
@@ -147,6 +150,96 @@ TEST(SkeletonMaker, BadDescriptionsNameTheFileAndField) {
         EXPECT_FALSE(SkeletonMaker::Make(c.text, "Bad.creature.json", text, error)) << c.text;
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.text << "\n" << error;
         EXPECT_EQ(error.rfind("Bad.creature.json: ", 0), 0u) << error;
+    }
+}
+
+// Two motions on one property combine into one ascending timeline whose pose is the two
+// poses put together: offsets and angles add, scales and tints multiply.
+TEST(SkeletonMaker, OverlappingMotionsCombine) {
+    struct Case {
+        const char* name;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {"bobLunge", R"({"type": "bob", "part": "body", "amplitude": 0.1, "period": 0.5})",
+         R"({"type": "lunge", "part": "body", "distance": 0.5, "direction": [1, 1], "duration": 0.4})"},
+        {"swayWiggle", R"({"type": "sway", "part": "tail", "amplitude": 20, "period": 0.8})",
+         R"({"type": "wiggle", "part": "body", "amplitude": 10, "period": 1, "lag": 0.2})"},
+        {"pulsePulse", R"({"type": "pulse", "part": "body", "amplitude": 0.1, "period": 1})",
+         R"({"type": "pulse", "part": "body", "amplitude": 0.2, "period": 0.3})"},
+        {"fallSpin", R"({"type": "fall", "distance": 1, "angle": 90, "duration": 0.9})",
+         R"({"type": "spin", "period": 2, "turns": 1})"},
+        {"fadeFlash", R"({"type": "fade", "duration": 1})",
+         R"({"type": "flash", "part": "tail", "color": "#ff4040", "duration": 0.5, "times": 2})"},
+    };
+    nlohmann::json description = nlohmann::json::parse(R"({
+      "name": "Overlap",
+      "parts": [
+        { "name": "body", "shape": "ellipse", "size": [1, 0.6], "offset": [0.2, 0.1] },
+        { "name": "tail", "shape": "rect", "parent": "body", "offset": [-0.5, 0], "rotation": 15 },
+        { "name": "tip", "shape": "circle", "size": 0.2, "parent": "tail", "offset": [-0.3, 0] } ],
+      "animations": {} })");
+    // Each pair together, and each motion alone, all over the same second.
+    for (const Case& c : cases) {
+        auto first = nlohmann::json::parse(c.first), second = nlohmann::json::parse(c.second);
+        auto& anims = description["animations"];
+        anims[c.name] = {{"duration", 1}, {"motions", {first, second}}};
+        anims[std::string(c.name) + "1"] = {{"duration", 1}, {"motions", {first}}};
+        anims[std::string(c.name) + "2"] = {{"duration", 1}, {"motions", {second}}};
+    }
+    std::string text, error;
+    ASSERT_TRUE(SkeletonMaker::Make(description.dump(), "Overlap.creature.json", text, error)) << error;
+    auto data = SkeletonData::Parse(text, "Overlap.skel.json", error);
+    ASSERT_NE(data, nullptr) << error;
+
+    auto ascending = [](const auto& keys) {
+        for (size_t i = 1; i < keys.size(); ++i)
+            if (!(keys[i - 1].Time < keys[i].Time))
+                return false;
+        return true;
+    };
+    for (const SkeletonAnimationData& a : data->Animations) {
+        for (const SkeletonBoneTimeline& t : a.BoneTimelines)
+            EXPECT_TRUE(ascending(t.Keys)) << a.Name << ": " << data->Bones[t.BoneIndex].Name;
+        for (const SkeletonColorTimeline& t : a.ColorTimelines)
+            EXPECT_TRUE(ascending(t.Keys)) << a.Name << ": " << data->Slots[t.SlotIndex].Name;
+    }
+
+    auto pose = [&](const std::string& animation, float time) {
+        auto skeleton = std::make_unique<Skeleton>(data);
+        SkeletonAnimationState state(data);
+        state.SetAnimation(0, animation, false);
+        state.Update(time);
+        state.Apply(*skeleton);
+        return skeleton;
+    };
+    auto angle = [](float a, float b) { return std::remainder(a - b, 360.0f); };
+    for (const Case& c : cases) {
+        for (float time : {0.06f, 0.12f, 0.2f, 0.33f, 0.5f, 0.77f, 0.95f}) {
+            auto both = pose(c.name, time);
+            auto one = pose(std::string(c.name) + "1", time);
+            auto two = pose(std::string(c.name) + "2", time);
+            for (size_t i = 0; i < data->Bones.size(); ++i) {
+                const SkeletonBoneData& setup = data->Bones[i];
+                const SkeletonBone &b = both->Bones()[i], &p = one->Bones()[i], &q = two->Bones()[i];
+                std::string where = std::string(c.name) + " at " + std::to_string(time) + ": " + setup.Name;
+                EXPECT_NEAR(b.X, p.X + q.X - setup.X, 1e-3f) << where;
+                EXPECT_NEAR(b.Y, p.Y + q.Y - setup.Y, 1e-3f) << where;
+                EXPECT_NEAR(angle(b.Rotation, p.Rotation + q.Rotation - setup.Rotation), 0, 0.05f) << where;
+                EXPECT_NEAR(b.ScaleX, p.ScaleX * q.ScaleX, 1e-3f) << where;
+                EXPECT_NEAR(b.ScaleY, p.ScaleY * q.ScaleY, 1e-3f) << where;
+            }
+            for (size_t i = 0; i < data->Slots.size(); ++i) {
+                const Color &b = both->Slots()[i].Tint, &p = one->Slots()[i].Tint, &q = two->Slots()[i].Tint;
+                std::string where =
+                    std::string(c.name) + " at " + std::to_string(time) + ": " + data->Slots[i].Name;
+                EXPECT_NEAR(b.r, p.r * q.r, 5e-3f) << where;
+                EXPECT_NEAR(b.g, p.g * q.g, 5e-3f) << where;
+                EXPECT_NEAR(b.b, p.b * q.b, 5e-3f) << where;
+                EXPECT_NEAR(b.a, p.a * q.a, 5e-3f) << where;
+            }
+        }
     }
 }
 
