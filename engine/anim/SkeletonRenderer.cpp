@@ -19,7 +19,8 @@ Color Multiply(Color a, Color b) {
 
 void SkeletonRenderer::DrawSkeleton(const Skeleton& skeleton, const SkeletonAffine& world,
                                     const SkeletonDrawOrder& order, SkeletonDrawSink& sink,
-                                    std::vector<SkeletonVertex>& vertices, std::vector<uint16_t>& indices) {
+                                    std::vector<SkeletonVertex>& vertices, std::vector<uint16_t>& indices,
+                                    Color extraTint) {
     vertices.clear();
     indices.clear();
     auto flush = [&] {
@@ -29,7 +30,9 @@ void SkeletonRenderer::DrawSkeleton(const Skeleton& skeleton, const SkeletonAffi
         vertices.clear();
         indices.clear();
     };
-    Color tint = skeleton.GetColor();
+    Color tint = Multiply(skeleton.GetColor(), extraTint);
+    if (tint.a <= 0)
+        return;
     const auto& bones = skeleton.Bones();
     for (const SkeletonSlot& slot : skeleton.Slots()) {
         const SkeletonAttachment* a = slot.Attachment;

@@ -24,10 +24,12 @@ public:
     void Draw(const DrawContext& ctx) override;
     void Draw(SkeletonDrawSink& sink);
     // Draws a posed skeleton placed by world (skeleton space to the sink's space); scratch
-    // buffers are reused between calls.
+    // buffers are reused between calls. extraTint multiplies the skeleton's own (a UI graphic's
+    // colour and its canvas groups' alpha).
     static void DrawSkeleton(const Skeleton& skeleton, const SkeletonAffine& world,
                              const SkeletonDrawOrder& order, SkeletonDrawSink& sink,
-                             std::vector<SkeletonVertex>& vertices, std::vector<uint16_t>& indices);
+                             std::vector<SkeletonVertex>& vertices, std::vector<uint16_t>& indices,
+                             Color extraTint = Color::White());
 
 private:
     SkeletonAnimation* Animation();

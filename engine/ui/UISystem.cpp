@@ -29,6 +29,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/UILayout.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITweens.h"
@@ -44,6 +45,7 @@ void UISystem::RegisterComponents() {
     ComponentRegistry::Register<Image>();
     ComponentRegistry::Register<RawImage>();
     ComponentRegistry::Register<UIText>();
+    ComponentRegistry::Register<SkeletonGraphic>();
     ComponentRegistry::Register<RectMask2D>();
     ComponentRegistry::Register<Mask>();
     ComponentRegistry::Register<Button>();

@@ -6,7 +6,10 @@
 #include <cstdio>
 
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/WallClock.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "framework/core/LogModule.h"
 
 namespace {
@@ -120,4 +123,39 @@ int GameCommon::ProbabilityRandomNumber(const std::vector<int>& rate, engine::Ra
             return static_cast<int>(i);
     }
     return 0;
+}
+
+void GameCommon::ShowSkeletonAnimation(engine::SkeletonGraphic* graphic, std::string_view animationName,
+                                       bool isLoop, int track, float timeScale) {
+    if (!graphic) {
+        LogModule::Error("ShowSkeletonAnimation: no skeleton graphic to play \"" +
+                         std::string(animationName) + "\"");
+        return;
+    }
+    graphic->GetSceneObject()->SetActive(true);
+    // A load still in flight is finished now, so the animation has a skeleton to start on.
+    graphic->Initialize(false);
+    engine::SkeletonAnimationState* state = graphic->AnimationState();
+    if (!state) {
+        LogModule::Error("ShowSkeletonAnimation: \"" + graphic->GetSceneObject()->Name() +
+                         "\" has no skeleton data to play \"" + std::string(animationName) + "\"");
+        return;
+    }
+    graphic->SetTimeScale(timeScale);
+    graphic->GetSkeleton()->SetToSetupPose();
+    state->ClearTracks();
+    state->SetAnimation(track, animationName, isLoop);
+}
+
+void GameCommon::ShowSkeletonAnimation(engine::RectTransform* rect, std::string_view animationName,
+                                       bool isLoop, int track, float timeScale) {
+    engine::SkeletonGraphic* graphic =
+        rect ? rect->GetSceneObject()->GetComponent<engine::SkeletonGraphic>() : nullptr;
+    if (!graphic) {
+        LogModule::Error("ShowSkeletonAnimation: no SkeletonGraphic on \"" +
+                         (rect ? rect->GetSceneObject()->Name() : std::string("(none)")) + "\" to play \"" +
+                         std::string(animationName) + "\"");
+        return;
+    }
+    ShowSkeletonAnimation(graphic, animationName, isLoop, track, timeScale);
 }

@@ -9,7 +9,9 @@
 
 namespace engine {
 class Random;
-}
+class RectTransform;
+class SkeletonGraphic;
+} // namespace engine
 
 // Game-wide constants and small helpers.
 class GameCommon {
@@ -61,6 +63,14 @@ public:
     // A weighted index: the first whose running sum of weights exceeds a uniform draw below the
     // total; 0 when none does.
     static int ProbabilityRandomNumber(const std::vector<int>& rate, engine::Random& random);
+
+    // Plays a screen skeleton from the start: activates its object, sets the time scale, puts the
+    // skeleton back in its setup pose, clears every track and starts the animation on the track.
+    // The second form takes the graphic on the rect's object; a missing one is logged.
+    static void ShowSkeletonAnimation(engine::SkeletonGraphic* graphic, std::string_view animationName,
+                                      bool isLoop, int track = 0, float timeScale = 1);
+    static void ShowSkeletonAnimation(engine::RectTransform* rect, std::string_view animationName, bool isLoop,
+                                      int track = 0, float timeScale = 1);
 
 private:
     static std::vector<std::string> Split(std::string_view s, char separator);

@@ -5,8 +5,13 @@
 #include <vector>
 
 #include "LogLines.h"
+#include "engine/anim/SkeletonFixture.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/WallClock.h"
+#include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SkeletonGraphic.h"
 #include "framework/core/GameCommon.h"
 
 namespace {
@@ -54,6 +59,46 @@ TEST(GameCommon, WeightedChoice) {
     for (int i = 0; i < 400; ++i)
         ++seen[GameCommon::ProbabilityRandomNumber({1, 3}, random)];
     EXPECT_GT(seen[1], seen[0]);
+}
+
+TEST(GameCommon, ShowSkeletonAnimationRestartsAScreenSkeleton) {
+    engine::World world;
+    for (bool byRect : {false, true}) {
+        engine::SceneObject* object = engine::SceneObject::Create("Figure");
+        auto* graphic = object->AddComponent<engine::SkeletonGraphic>();
+        graphic->AnimationName = "half";
+        graphic->SetSkeletonData(LoadFixture());
+        // Away from the setup pose, with more than one track playing, then hidden.
+        graphic->AnimationState()->SetAnimation(1, "blink", true);
+        graphic->Advance(0.75f);
+        graphic->ApplyPose();
+        ASSERT_EQ(graphic->FindSlot("eye")->Attachment->Name, "closed");
+        object->SetActive(false);
+
+        if (byRect)
+            GameCommon::ShowSkeletonAnimation(graphic->GetRectTransform(), "turn", false, 2, 1.5f);
+        else
+            GameCommon::ShowSkeletonAnimation(graphic, "turn", false, 2, 1.5f);
+        EXPECT_TRUE(object->ActiveSelf());
+        engine::SkeletonAnimationState* state = graphic->AnimationState();
+        EXPECT_FLOAT_EQ(state->TimeScale, 1.5f);
+        EXPECT_EQ(state->GetCurrent(0), nullptr);
+        EXPECT_EQ(state->GetCurrent(1), nullptr);
+        engine::SkeletonTrackEntry* entry = state->GetCurrent(2);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->Animation()->Name, "turn");
+        EXPECT_FALSE(entry->Loop);
+        EXPECT_FLOAT_EQ(entry->TrackTime, 0);
+        EXPECT_FLOAT_EQ(graphic->GetSkeleton()->FindBone("arm")->X, 2);
+        EXPECT_EQ(graphic->FindSlot("eye")->Attachment->Name, "open");
+        engine::SceneObject::DestroyImmediate(object);
+    }
+    LogLines log;
+    engine::SceneObject* bare = engine::SceneObject::Create("Bare");
+    GameCommon::ShowSkeletonAnimation(&engine::RectTransform::Ensure(*bare), "turn", true);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "\"Bare\""));
+    GameCommon::ShowSkeletonAnimation(static_cast<engine::SkeletonGraphic*>(nullptr), "turn", true);
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "no skeleton graphic"));
 }
 
 } // namespace
