@@ -160,7 +160,7 @@ public:
     // One battle frame's physics: everything moves, each projectile asks once, then the
     // frame's sync and contact pass (with its events). The rest of the engine's frame (updates
     // of 10,000 objects' components) runs after and is timed apart.
-    void Frame() {
+    [[gnu::noinline]] void Frame() { // kept out of line so profilers can single it out
         using Clock = std::chrono::steady_clock;
         const auto t0 = Clock::now();
         Advance(_enemies);

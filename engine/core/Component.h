@@ -20,7 +20,7 @@ public:
     Transform& GetTransform() const;
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
-    bool IsActiveAndEnabled() const;
+    bool IsActiveAndEnabled() const { return _live; }
     // The type name it was registered under; empty for unregistered types.
     std::string_view RegisteredName() const { return _registeredName; }
 

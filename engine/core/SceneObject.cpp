@@ -17,7 +17,7 @@ std::string_view NextSegment(std::string_view& path) {
 }
 } // namespace
 
-SceneObject::SceneObject(std::string name) : _name(std::move(name)), _transform(this) {}
+SceneObject::SceneObject(std::string name) : _transform(this), _name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
     for (size_t i = _children.size(); i-- > 0;) delete _children[i];
@@ -176,6 +176,7 @@ void SceneObject::Attach(Component* c, std::string_view registeredName) {
     c->_owner = this;
     c->_registeredName = registeredName;
     _components.push_back(c);
+    ++s_structureVersion;
     if (_dying) {
         c->_dying = c->_destroying = true;
         return;
@@ -268,8 +269,6 @@ void SceneObject::BroadcastMessage(std::string_view name, bool includeInactive) 
 }
 
 Transform& Component::GetTransform() const { return _owner->GetTransform(); }
-
-bool Component::IsActiveAndEnabled() const { return _live; }
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;

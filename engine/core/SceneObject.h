@@ -31,7 +31,15 @@ public:
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     int Layer() const { return _layer; }
-    void SetLayer(int layer) { _layer = layer; }
+    void SetLayer(int layer) {
+        if (layer != _layer) {
+            _layer = layer;
+            ++s_structureVersion;
+        }
+    }
+    // Moves whenever any object's layer or list of components changes, so a cache of either
+    // can tell with one compare that it may be stale.
+    static uint32_t StructureVersion() { return s_structureVersion; }
     const std::string& Tag() const { return _tag; }
     void SetTag(std::string tag) { _tag = std::move(tag); }
     bool CompareTag(std::string_view tag) const { return _tag == tag; }
@@ -111,16 +119,20 @@ private:
     void RunActiveHooks(bool active);
     void DetachFromParentOrScene();
 
-    std::string _name;
-    std::string _tag;
+    static inline uint32_t s_structureVersion = 0;
+
+    // Ordered so the frame's walks (activity, layer, hierarchy, then the transform's world
+    // values) read the first cache lines; names come last.
     int _layer = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
-    Transform _transform;
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;
     std::vector<SceneObject*> _children;
+    Transform _transform;
     std::vector<Component*> _components;
+    std::string _name;
+    std::string _tag;
 };
 
 } // namespace engine

@@ -17,12 +17,22 @@ void Transform::MarkDirty() {
     for (SceneObject* child : _owner->Children()) child->GetTransform().MarkDirty();
 }
 
-void Transform::UpdateWorld() const {
-    if (!_dirty) return;
+void Transform::RecomputeWorld() const {
     if (const Transform* p = Parent()) {
-        Vector3 ps = p->LossyScale();
-        Quaternion pr = p->Rotation();
-        _worldPosition = p->Position() + pr * Vector3::Scale(ps, _localPosition);
+        p->UpdateWorld();
+        if (_localPosition == Vector3{} && _localRotation == Quaternion::Identity() &&
+            _localScale == Vector3{1, 1, 1}) {
+            // A child placed exactly on its parent, as collider and effect children often are.
+            _worldPosition = p->_worldPosition;
+            _worldRotation = p->_worldRotation;
+            _worldScale = p->_worldScale;
+            ++_worldVersion;
+            _dirty = false;
+            return;
+        }
+        const Vector3 ps = p->_worldScale;
+        const Quaternion pr = p->_worldRotation;
+        _worldPosition = p->_worldPosition + pr * Vector3::Scale(ps, _localPosition);
         _worldRotation = pr * _localRotation;
         _worldScale = Vector3::Scale(ps, _localScale);
     } else {
@@ -30,6 +40,7 @@ void Transform::UpdateWorld() const {
         _worldRotation = _localRotation;
         _worldScale = _localScale;
     }
+    ++_worldVersion;
     _dirty = false;
 }
 
@@ -58,21 +69,6 @@ void Transform::SetLocal(Vector3 p, Quaternion q, Vector3 s) {
 void Transform::MarkDirtyForce() {
     _dirty = false;
     MarkDirty();
-}
-
-Vector3 Transform::Position() const {
-    UpdateWorld();
-    return _worldPosition;
-}
-
-Quaternion Transform::Rotation() const {
-    UpdateWorld();
-    return _worldRotation;
-}
-
-Vector3 Transform::LossyScale() const {
-    UpdateWorld();
-    return _worldScale;
 }
 
 static float SafeDiv(float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; }

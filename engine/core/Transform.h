@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Quaternion.h"
@@ -26,10 +27,26 @@ public:
     void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
     void SetLocalScale(Vector3 s);
 
-    Vector3 Position() const;
-    Quaternion Rotation() const;
+    // World values; inline because colliders and renderers read thousands a frame.
+    Vector3 Position() const {
+        UpdateWorld();
+        return _worldPosition;
+    }
+    Quaternion Rotation() const {
+        UpdateWorld();
+        return _worldRotation;
+    }
     Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
-    Vector3 LossyScale() const;
+    Vector3 LossyScale() const {
+        UpdateWorld();
+        return _worldScale;
+    }
+    // Changes whenever the world values are recomputed after this transform or an ancestor
+    // moved, so a cache of anything derived from them can tell it is stale with one compare.
+    uint32_t WorldVersion() const {
+        UpdateWorld();
+        return _worldVersion;
+    }
     void SetPosition(Vector3 p);
     void SetRotation(Quaternion q);
     void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
@@ -55,16 +72,22 @@ public:
     void MarkDirtyForce();
 
 private:
-    void UpdateWorld() const;
+    void UpdateWorld() const {
+        if (_dirty)
+            RecomputeWorld();
+    }
+    void RecomputeWorld() const;
 
+    // What reading world values touches first, the local values after.
     SceneObject* _owner;
-    Vector3 _localPosition;
-    Quaternion _localRotation;
-    Vector3 _localScale{1, 1, 1};
+    mutable bool _dirty = true;
+    mutable uint32_t _worldVersion = 0;
     mutable Vector3 _worldPosition;
     mutable Quaternion _worldRotation;
     mutable Vector3 _worldScale{1, 1, 1};
-    mutable bool _dirty = true;
+    Vector3 _localPosition;
+    Quaternion _localRotation;
+    Vector3 _localScale{1, 1, 1};
 };
 
 } // namespace engine

@@ -186,6 +186,7 @@ void World::DestroyOne(Object* target) {
         // Off its object first, so that destroying the object from its hooks cannot reach it again.
         auto& list = c->_owner->_components;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
+        ++SceneObject::s_structureVersion;
         DestroyComponent(c);
         delete c;
         return;

@@ -1,6 +1,5 @@
 #pragma once
 #include <span>
-#include <vector>
 
 #include "engine/physics/Bounds.h"
 
@@ -13,8 +12,10 @@ public:
     virtual ~BroadPhase() = default;
     // Replaces the contents; a box's id is its index in `boxes`.
     virtual void Build(std::span<const Bounds> boxes) = 0;
-    // Appends the id of every box intersecting `box`, each once, in no particular order.
-    virtual void Query(const Bounds& box, std::vector<int>& out) const = 0;
+    // Writes the id of every box intersecting `box`, each once, in no particular order, and
+    // returns how many. `out` must have room for one more than the boxes of the last build: ids may
+    // be written ahead of the count.
+    virtual int Query(const Bounds& box, std::span<int> out) const = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/physics/Collider2D.h"
 
-#include <bit>
 #include <cmath>
 
 #include "engine/core/FieldReader.h"
@@ -24,16 +23,6 @@ bool Finite(const Pose2D& p) {
 
 } // namespace
 
-// Bit for bit, so a NaN placement is not rebuilt forever and -0 is not taken for 0.
-bool Collider2D::SameBits(const PoseKey& a, const PoseKey& b) {
-    auto same = [](float x, float y) { return std::bit_cast<uint32_t>(x) == std::bit_cast<uint32_t>(y); };
-    return same(a.position.x, b.position.x) & same(a.position.y, b.position.y) &
-           same(a.position.z, b.position.z) & same(a.rotation.x, b.rotation.x) &
-           same(a.rotation.y, b.rotation.y) & same(a.rotation.z, b.rotation.z) &
-           same(a.rotation.w, b.rotation.w) & same(a.scale.x, b.scale.x) & same(a.scale.y, b.scale.y) &
-           same(a.scale.z, b.scale.z);
-}
-
 Collider2D::Collider2D() : _serial(NextSerial()) {}
 
 Collider2D::~Collider2D() {
@@ -55,7 +44,7 @@ void Collider2D::SetIsTrigger(bool trigger) {
         return;
     _isTrigger = trigger;
     if (_setIndex >= 0)
-        PhysicsWorld::Get().UpdateFiled(this);
+        PhysicsWorld::Get().TriggerChanged(this);
 }
 
 void Collider2D::RefreshShape() {
@@ -63,23 +52,33 @@ void Collider2D::RefreshShape() {
     if (!o) {
         _poseKnown = false;
         _shape.SetEmpty();
+        ++_shapeSerial;
         return;
     }
     const Transform& t = o->GetTransform();
-    const PoseKey key{t.Position(), t.Rotation(), t.LossyScale()};
-    if (_poseKnown && SameBits(key, _pose))
+    const uint32_t version = t.WorldVersion();
+    if (_poseKnown && version == _poseVersion)
         return;
-    _pose = key;
+    _poseVersion = version;
     _poseKnown = true;
-    const Pose2D pose = Pose2D::FromWorld(key.position, key.rotation, key.scale);
+    const Pose2D pose = Pose2D::FromTransform(t);
     _depth = pose.Depth;
     if (!Finite(pose)) {
         _shape.SetEmpty();
     } else {
         BuildShape(pose, _shape);
     }
-    if (_setIndex >= 0)
-        PhysicsWorld::Get().UpdateFiled(this);
+    ++_shapeSerial;
+}
+
+void Collider2D::FileShape() {
+    RefreshShape();
+    if (_filedSerial != _shapeSerial && _shape.Kind() != ColliderShape::EnumShapeKind::Circle) {
+        if (!_filedShape)
+            _filedShape = std::make_unique<ColliderShape>();
+        _filedShape->Assign(_shape);
+        _filedSerial = _shapeSerial;
+    }
 }
 
 Bounds Collider2D::GetBounds() {
@@ -106,11 +105,12 @@ bool Collider2D::HasListener() {
     const SceneObject* o = GetSceneObject();
     if (!o)
         return false;
-    const auto& components = o->Components();
-    if (components.size() != _componentsSeen) {
-        _componentsSeen = components.size();
+    const uint32_t structure = SceneObject::StructureVersion();
+    if (!_listenerKnown || structure != _listenerSeen) {
+        _listenerKnown = true;
+        _listenerSeen = structure;
         _hasListener = false;
-        for (Component* c : components)
+        for (Component* c : o->Components())
             _hasListener = _hasListener || dynamic_cast<ICollisionListener*>(c);
     }
     return _hasListener;

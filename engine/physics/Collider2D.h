@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
     Bounds GetBounds();
     // The world shape as last refreshed (by the frame's sync or by a query of this collider).
     const ColliderShape& WorldShape() const { return _shape; }
+    // The shape other colliders' queries and contacts test: a copy taken at the last filing,
+    // kept only when that shape was not a circle (its layer's set holds circles itself).
+    const ColliderShape& FiledShape() const { return *_filedShape; }
     float Depth() const { return _depth; }
     // Rebuilt only when the world placement or the collider's own values changed since.
     void RefreshShape();
@@ -53,15 +57,8 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    // The world placement the shape was built from, compared bit for bit.
-    struct PoseKey {
-        Vector3 position;
-        Quaternion rotation;
-        Vector3 scale;
-    };
-    static bool SameBits(const PoseKey& a, const PoseKey& b);
-    // What the frame's sync and a query read come first.
-    PoseKey _pose;
+    // The transform's world version the shape was built from.
+    uint32_t _poseVersion = 0;
     bool _poseKnown = false;
     bool _isTrigger = false;
     bool _hasListener = false;
@@ -71,8 +68,14 @@ private:
     int _setIndex = -1;                               // index in that layer's set while filed
     uint32_t _serial;
     Vector2 _offset;
-    size_t _componentsSeen = static_cast<size_t>(-1); // component count when _hasListener was found
+    uint32_t _listenerSeen = 0; // the object structure version _hasListener was found at
+    bool _listenerKnown = false;
+    uint32_t _shapeSerial = 0; // counts rebuilds of _shape
+    uint32_t _filedSerial = 0; // the rebuild _filedShape copies
     ColliderShape _shape;
+    std::unique_ptr<ColliderShape> _filedShape; // made at the first such filing
+    // Refreshes the shape and takes the copy the world files.
+    void FileShape();
     // Whether its object has an ICollisionListener, looked up again when its components change.
     bool HasListener();
 };

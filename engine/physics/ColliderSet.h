@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include "engine/physics/Bounds.h"
+#include "engine/physics/BoxLanes.h"
 #include "engine/physics/UniformGrid.h"
 
 namespace engine {
@@ -14,9 +16,11 @@ class SceneObject;
 
 // The colliders of one layer in filing order, with what the queries and the contact pass read
 // about them kept in plain arrays beside the broad phase, so rejecting a candidate never
-// touches the collider itself. Bounds are the filed ones; the narrow-phase copy of a circle, the
-// depth and the trigger flag follow the collider whenever they change, as the live values did. The broad phase is built on
-// first use after a change; a set searched only a few times is scanned instead.
+// touches the collider itself. The set lives across frames: the frame's sync refiles each
+// member in place, and only a change of membership empties and refills it. Bounds, the
+// narrow-phase copy of a circle and the depth are a snapshot of the last filing; the trigger
+// flag follows the collider at once. The broad phase is built on first use after a filing
+// moved something; a set searched only a few times is scanned instead.
 class ColliderSet {
 public:
     static constexpr int MANY_SEARCHES = std::numeric_limits<int>::max();
@@ -24,8 +28,12 @@ public:
     void Clear();
     // Files the collider with its current shape; returns its index.
     int Add(Collider2D* c, bool listening);
-    // Takes the member's refreshed shape and its trigger flag into the copies.
-    void Refresh(int index, const Collider2D* c);
+    // Takes the member's current shape and trigger flag; false when its listening changed,
+    // which needs a refill instead.
+    bool Refile(int index, const Collider2D* c, bool listening);
+    void SetTrigger(int index, const Collider2D* c);
+    // Changes whenever the snapshot does (a filing or a moved member), never going back.
+    uint32_t Version() const { return _version; }
 
     int Size() const { return static_cast<int>(_members.size()); }
     bool Empty() const { return _members.empty(); }
@@ -38,9 +46,11 @@ public:
     // Indices of the members whose objects have an ICollisionListener.
     const std::vector<int>& Listeners() const { return _listeners; }
 
-    // Appends every member whose filed bounds meet `box`, each once. `searches` is how many
-    // searches of this set the caller is about to make.
-    void Query(const Bounds& box, std::vector<int>& out, int searches = MANY_SEARCHES);
+    // Writes the index of every member whose filed bounds meet `box`, each once, and returns
+    // how many; `out` needs ScratchSize() room. `searches` is how many searches of this set the
+    // caller is about to make.
+    int Query(const Bounds& box, std::span<int> out, int searches = MANY_SEARCHES);
+    int ScratchSize() const { return Size() + 1; }
     // Touching counts, as for ColliderShape::Overlaps.
     bool Overlaps(int i, const ColliderShape& shape) const;
     static bool Touch(const ColliderSet& a, int i, const ColliderSet& b, int j);
@@ -48,8 +58,10 @@ public:
 private:
     static constexpr uint8_t TRIGGER = 1;
     static constexpr uint8_t LISTENING = 2;
-    // For this few searches before the grid exists, a scan is cheaper than building it.
+    // For this few searches before the grid exists, a scan is cheaper than building it; a set
+    // this small is always scanned.
     static constexpr int SCAN_SEARCHES = 8;
+    static constexpr int SCAN_SIZE = 8;
     // A circle's centre and radius (negative for any other shape), and the depth.
     struct Round {
         Vector2 center;
@@ -60,11 +72,13 @@ private:
     std::vector<Collider2D*> _members;
     std::vector<const SceneObject*> _objects;
     std::vector<Bounds> _bounds;
+    std::vector<BoxLanes::Lanes> _keys; // the bounds again, for scans
     std::vector<Round> _round;
     std::vector<uint8_t> _flags;
     std::vector<int> _listeners;
     UniformGrid _grid;
     bool _gridBuilt = false;
+    uint32_t _version = 0;
 };
 
 } // namespace engine

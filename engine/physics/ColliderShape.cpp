@@ -23,9 +23,7 @@ enum class EnumTouch { Undefined, No, Yes };
 // Exact circle against convex polygon (counter-clockwise, outward normals), finding the nearest
 // feature as Box2D's polygon-circle contact does. Undefined when a degenerate edge needs the
 // general test.
-EnumTouch CircleTouchesPolygon(const b2CircleShape& circle, const b2PolygonShape& polygon) {
-    const b2Vec2 c = circle.m_p;
-    const float r = circle.m_radius;
+EnumTouch CircleTouchesPolygon(b2Vec2 c, float r, const b2PolygonShape& polygon) {
     const int n = polygon.m_count;
     if (n < 3)
         return EnumTouch::Undefined;
@@ -56,14 +54,14 @@ EnumTouch CircleTouchesPolygon(const b2CircleShape& circle, const b2PolygonShape
     return touches ? EnumTouch::Yes : EnumTouch::No;
 }
 
-bool CircleTouchesSegment(const b2CircleShape& circle, const b2EdgeShape& edge) {
+bool CircleTouchesSegment(b2Vec2 c, float radius, const b2EdgeShape& edge) {
     const b2Vec2 d = edge.m_vertex2 - edge.m_vertex1;
     const float len2 = b2Dot(d, d);
-    float t = len2 > 0 ? b2Dot(circle.m_p - edge.m_vertex1, d) / len2 : 0.0f;
+    float t = len2 > 0 ? b2Dot(c - edge.m_vertex1, d) / len2 : 0.0f;
     t = std::clamp(t, 0.0f, 1.0f);
     const b2Vec2 nearest = edge.m_vertex1 + t * d;
-    const float r = circle.m_radius + edge.m_radius;
-    return b2DistanceSquared(circle.m_p, nearest) <= r * r;
+    const float r = radius + edge.m_radius;
+    return b2DistanceSquared(c, nearest) <= r * r;
 }
 
 } // namespace
@@ -71,6 +69,27 @@ bool CircleTouchesSegment(const b2CircleShape& circle, const b2EdgeShape& edge) 
 void ColliderShape::SetEmpty() {
     _kind = EnumShapeKind::Undefined;
     _bounds = {};
+}
+
+void ColliderShape::Assign(const ColliderShape& other) {
+    _kind = other._kind;
+    _bounds = other._bounds;
+    switch (_kind) {
+    case EnumShapeKind::Circle:
+        _circle = other._circle;
+        break;
+    case EnumShapeKind::Convex:
+        _polygon = other._polygon;
+        break;
+    case EnumShapeKind::Capsule:
+        _edge = other._edge;
+        break;
+    case EnumShapeKind::Compound:
+        _pieces.assign(other._pieces.begin(), other._pieces.end());
+        break;
+    case EnumShapeKind::Undefined:
+        break;
+    }
 }
 
 void ColliderShape::SetCircle(Vector2 center, float radius) {
@@ -184,21 +203,12 @@ const b2Shape* ColliderShape::Piece(int index) const {
 }
 
 bool ColliderShape::Overlaps(const ColliderShape& other) const {
-    if (_kind == EnumShapeKind::Circle && other._kind == EnumShapeKind::Circle)
-        return CirclesTouch(CircleCenter(), CircleRadius(), other.CircleCenter(), other.CircleRadius());
+    if (other._kind == EnumShapeKind::Circle)
+        return OverlapsCircle(other.CircleCenter(), other.CircleRadius());
+    if (_kind == EnumShapeKind::Circle)
+        return other.OverlapsCircle(CircleCenter(), CircleRadius());
     if (IsEmpty() || other.IsEmpty() || !_bounds.Intersects(other._bounds))
         return false;
-    if (_kind == EnumShapeKind::Circle || other._kind == EnumShapeKind::Circle) {
-        const ColliderShape& round = _kind == EnumShapeKind::Circle ? *this : other;
-        const ColliderShape& rest = _kind == EnumShapeKind::Circle ? other : *this;
-        if (rest._kind == EnumShapeKind::Capsule)
-            return CircleTouchesSegment(round._circle, rest._edge);
-        if (rest._kind == EnumShapeKind::Convex) {
-            const EnumTouch touch = CircleTouchesPolygon(round._circle, rest._polygon);
-            if (touch != EnumTouch::Undefined)
-                return touch == EnumTouch::Yes;
-        }
-    }
     const int na = PieceCount();
     const int nb = other.PieceCount();
     for (int i = 0; i < na; ++i) {
@@ -207,6 +217,28 @@ bool ColliderShape::Overlaps(const ColliderShape& other) const {
             if (b2TestOverlap(a, 0, other.Piece(j), 0, Identity(), Identity()))
                 return true;
     }
+    return false;
+}
+
+bool ColliderShape::OverlapsCircle(Vector2 center, float radius) const {
+    if (_kind == EnumShapeKind::Circle)
+        return CirclesTouch(CircleCenter(), CircleRadius(), center, radius);
+    if (IsEmpty() || !_bounds.Intersects(Bounds::FromCenter(center, {radius, radius})))
+        return false;
+    const b2Vec2 c(center.x, center.y);
+    if (_kind == EnumShapeKind::Capsule)
+        return CircleTouchesSegment(c, radius, _edge);
+    if (_kind == EnumShapeKind::Convex) {
+        const EnumTouch touch = CircleTouchesPolygon(c, radius, _polygon);
+        if (touch != EnumTouch::Undefined)
+            return touch == EnumTouch::Yes;
+    }
+    b2CircleShape circle;
+    circle.m_p = c;
+    circle.m_radius = radius;
+    for (int i = 0; i < PieceCount(); ++i)
+        if (b2TestOverlap(Piece(i), 0, &circle, 0, Identity(), Identity()))
+            return true;
     return false;
 }
 

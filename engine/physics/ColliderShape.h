@@ -22,6 +22,8 @@ public:
     const Bounds& GetBounds() const { return _bounds; }
 
     void SetEmpty();
+    // Copies only what the other's kind uses, reusing this one's storage.
+    void Assign(const ColliderShape& other);
     void SetCircle(Vector2 center, float radius);
     // Vertices counter-clockwise unless `reversed`; at most MAX_CONVEX_VERTICES.
     void SetConvex(const Vector2* vertices, int count, bool reversed = false);
@@ -37,6 +39,7 @@ public:
 
     // Touching counts as overlapping.
     bool Overlaps(const ColliderShape& other) const;
+    bool OverlapsCircle(Vector2 center, float radius) const;
     // The circle-circle case of Overlaps, for callers holding only centres and radii.
     static bool CirclesTouch(Vector2 a, float ra, Vector2 b, float rb) {
         if (!Bounds::FromCenter(a, {ra, ra}).Intersects(Bounds::FromCenter(b, {rb, rb})))

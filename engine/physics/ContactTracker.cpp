@@ -46,7 +46,8 @@ void ContactTracker::Reserve(size_t colliders) {
     _found.reserve(pairs);
     _exits.reserve(pairs);
     _enters.reserve(pairs);
-    _candidates.reserve(colliders + 64);
+    if (_candidates.size() < colliders + 1)
+        _candidates.resize(2 * colliders + 64);
 }
 
 void ContactTracker::Update(PhysicsWorld& world) {
@@ -67,9 +68,9 @@ void ContactTracker::Update(PhysicsWorld& world) {
                 continue;
             const int searchesA = static_cast<int>(setA.Listeners().size());
             for (int i : setA.Listeners()) {
-                _candidates.clear();
-                setB.Query(setA.BoundsOf(i), _candidates, searchesA);
-                for (int j : _candidates) {
+                const int found = setB.Query(setA.BoundsOf(i), _candidates, searchesA);
+                for (int k = 0; k < found; ++k) {
+                    const int j = _candidates[static_cast<size_t>(k)];
                     // Within a layer, a pair of listeners is taken from the lower index.
                     if (la == lb && (j == i || (setB.IsListening(j) && j < i)))
                         continue;
@@ -80,11 +81,12 @@ void ContactTracker::Update(PhysicsWorld& world) {
                 continue;
             const int searchesB = static_cast<int>(setB.Listeners().size());
             for (int j : setB.Listeners()) {
-                _candidates.clear();
-                setA.Query(setB.BoundsOf(j), _candidates, searchesB);
-                for (int i : _candidates)
+                const int found = setA.Query(setB.BoundsOf(j), _candidates, searchesB);
+                for (int k = 0; k < found; ++k) {
+                    const int i = _candidates[static_cast<size_t>(k)];
                     if (!setA.IsListening(i))
                         TestPair(setA, i, setB, j);
+                }
             }
         }
     }

@@ -41,7 +41,8 @@ void PhysicsWorld::Install(Application& app) {
 }
 
 int PhysicsWorld::LayerOf(const Collider2D* c) {
-    const int layer = c->Layer();
+    const SceneObject* o = c->GetSceneObject();
+    const int layer = o ? o->Layer() : 0;
     return PhysicsLayers::IsValid(layer) ? layer : 0;
 }
 
@@ -75,35 +76,58 @@ void PhysicsWorld::MarkDirty(Collider2D* c) {
     _dirtyLayers |= 1u << c->_snapLayer;
 }
 
-void PhysicsWorld::UpdateFiled(const Collider2D* c) {
-    _layerSets[static_cast<size_t>(c->_snapLayer)].Refresh(c->_setIndex, c);
+void PhysicsWorld::TriggerChanged(const Collider2D* c) {
+    _layerSets[static_cast<size_t>(c->_snapLayer)].SetTrigger(c->_setIndex, c);
 }
 
 void PhysicsWorld::File(Collider2D* c) {
     c->_setIndex = -1; // its old index may already belong to another member
-    c->RefreshShape();
+    c->FileShape();
     c->_setIndex = _layerSets[static_cast<size_t>(c->_snapLayer)].Add(c, c->HasListener());
 }
 
 void PhysicsWorld::SyncTransforms() {
-    for (ColliderSet& set : _layerSets)
-        set.Clear();
-    // Sized from the collider count so the query buffers never grow in a running battle.
-    if (_candidates.capacity() < _colliders.size())
-        _candidates.reserve(2 * _colliders.size());
+    // Layers and listeners are looked at again only after some object's changed.
+    const uint32_t structure = SceneObject::StructureVersion();
+    const bool recheck = !_structureKnown || structure != _structureSeen;
+    _structureKnown = true;
+    _structureSeen = structure;
     for (Collider2D* c : _colliders) {
-        c->_snapLayer = LayerOf(c);
-        File(c);
+        int layer = c->_snapLayer;
+        if (recheck) {
+            const int now = LayerOf(c);
+            if (now != layer) {
+                _dirtyLayers |= (1u << layer) | (1u << now);
+                c->_snapLayer = layer = now;
+            }
+        }
+        if ((_dirtyLayers >> layer) & 1u)
+            continue; // refilled below
+        c->FileShape();
+        ColliderSet& set = _layerSets[static_cast<size_t>(layer)];
+        const bool listening = recheck ? c->HasListener() : set.IsListening(c->_setIndex);
+        if (!set.Refile(c->_setIndex, c, listening))
+            _dirtyLayers |= 1u << layer;
     }
-    _dirtyLayers = 0;
+    for (uint32_t dirty = _dirtyLayers; dirty; dirty &= dirty - 1)
+        RebuildLayer(std::countr_zero(dirty));
+    ++_filings;
 }
 
 void PhysicsWorld::RebuildLayer(int layer) {
-    _layerSets[static_cast<size_t>(layer)].Clear();
+    ColliderSet& set = _layerSets[static_cast<size_t>(layer)];
+    set.Clear();
     for (Collider2D* c : _colliders)
         if (c->_snapLayer == layer)
             File(c);
     _dirtyLayers &= ~(1u << layer);
+    ++_filings;
+    // Room for every collider as a candidate, kept, so queries never grow it in a running battle.
+    const size_t room = _colliders.size() + 1;
+    if (_refs.size() < room) {
+        _refs.resize(2 * room);
+        _indices.resize(2 * room);
+    }
 }
 
 void PhysicsWorld::Step() {
@@ -118,43 +142,75 @@ uint32_t PhysicsWorld::QueryMask(const Collider2D* self, const ContactFilter2D& 
     return self ? _layers.CollisionMask(LayerOf(self)) : ContactFilter2D::ALL_LAYERS;
 }
 
+MaskIndex& PhysicsWorld::IndexFor(uint32_t mask) {
+    if (_lastIndex->Mask() == mask)
+        return *_lastIndex;
+    MaskIndex* oldest = &_maskIndexes[0];
+    for (MaskIndex& index : _maskIndexes) {
+        if (index.Mask() == mask)
+            return *(_lastIndex = &index);
+        if (index.LastUse() < oldest->LastUse())
+            oldest = &index;
+    }
+    oldest->Reset(mask);
+    return *(_lastIndex = oldest);
+}
+
 int PhysicsWorld::Collect(const ColliderShape& shape, const Collider2D* self, uint32_t mask,
                           const ContactFilter2D& filter, Collider2D** out, size_t capacity,
                           std::vector<Collider2D*>* grow) {
-    if (shape.IsEmpty() || (!grow && capacity == 0))
+    if (shape.IsEmpty() || mask == 0 || (!grow && capacity == 0))
         return 0;
     for (uint32_t dirty = _dirtyLayers & mask; dirty; dirty &= dirty - 1)
         RebuildLayer(std::countr_zero(dirty));
-    size_t count = 0;
-    for (uint32_t bits = mask; bits; bits &= bits - 1) {
-        ColliderSet& set = _layerSets[static_cast<size_t>(std::countr_zero(bits))];
-        if (set.Empty())
+    const Bounds& box = shape.GetBounds();
+    int found = 0;
+    MaskIndex& index = IndexFor(mask);
+    if (index.Prepare(_layerSets, _filings, ++_queryCount)) {
+        found = index.Query(box, _refs);
+    } else {
+        for (uint32_t bits = mask; bits; bits &= bits - 1) {
+            const int layer = std::countr_zero(bits);
+            ColliderSet& set = _layerSets[static_cast<size_t>(layer)];
+            if (set.Empty())
+                continue;
+            // One search: the set's grid if it has one, else a scan.
+            const int n = set.Query(box, _indices, 1);
+            for (int k = 0; k < n; ++k)
+                _refs[static_cast<size_t>(found++)] = MaskIndex::Ref(layer, _indices[static_cast<size_t>(k)]);
+        }
+    }
+    // Narrow phase first, keeping the hits in place, so only those need ordering.
+    uint32_t* const first = _refs.data();
+    uint32_t* last = first;
+    for (int k = 0; k < found; ++k) {
+        const uint32_t ref = first[k];
+        const ColliderSet& set = _layerSets[static_cast<size_t>(MaskIndex::LayerOf(ref))];
+        const int id = MaskIndex::IndexOf(ref);
+        if (set.Member(id) == self || (!filter.UseTriggers && set.IsTrigger(id)) ||
+            !filter.AcceptsDepth(set.Depth(id)) || !set.Overlaps(id, shape))
             continue;
-        _candidates.clear();
-        set.Query(shape.GetBounds(), _candidates);
-        // Filing order, so a limited result is the same whatever the grid's layout.
-        if (_candidates.size() <= 16) {
-            for (size_t i = 1; i < _candidates.size(); ++i)
-                for (size_t j = i; j > 0 && _candidates[j - 1] > _candidates[j]; --j)
-                    std::swap(_candidates[j - 1], _candidates[j]);
-        } else {
-            std::sort(_candidates.begin(), _candidates.end());
+        *last++ = ref;
+    }
+    // Layer, then filing, order, so a limited result is the same whatever the grid's layout.
+    if (last - first <= 16) {
+        for (uint32_t* i = first + 1; i < last; ++i)
+            for (uint32_t* j = i; j > first && j[-1] > j[0]; --j)
+                std::swap(j[-1], j[0]);
+    } else {
+        std::sort(first, last);
+    }
+    size_t count = 0;
+    for (const uint32_t* at = first; at != last; ++at) {
+        Collider2D* c = _layerSets[static_cast<size_t>(MaskIndex::LayerOf(*at))].Member(MaskIndex::IndexOf(*at));
+        if (grow) {
+            grow->push_back(c);
+            ++count;
+            continue;
         }
-        for (int id : _candidates) {
-            Collider2D* c = set.Member(id);
-            if (c == self || (!filter.UseTriggers && set.IsTrigger(id)) || !filter.AcceptsDepth(set.Depth(id)))
-                continue;
-            if (!set.Overlaps(id, shape))
-                continue;
-            if (grow) {
-                grow->push_back(c);
-                ++count;
-                continue;
-            }
-            out[count++] = c;
-            if (count == capacity)
-                return static_cast<int>(count);
-        }
+        out[count++] = c;
+        if (count == capacity)
+            break;
     }
     return static_cast<int>(count);
 }

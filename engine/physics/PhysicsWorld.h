@@ -8,6 +8,7 @@
 #include "engine/physics/ColliderSet.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/MaskIndex.h"
 #include "engine/physics/PhysicsLayers.h"
 
 namespace engine {
@@ -19,7 +20,8 @@ class Application;
 //
 // When positions are read: once a frame, after the late updates, every collider's shape is taken
 // from its transform (SyncTransforms), then contacts are found and their events delivered.
-// Queries see the other colliders as of that sync, and the querying shape where it is now.
+// Queries see the other colliders as of that sync (a snapshot), and the querying shape where it
+// is now; a trigger flag counts at once.
 // A layer whose set changed since (a collider enabled, disabled, destroyed or reshaped) is
 // refiled before the next query that searches it, so a query never meets a dead collider.
 class PhysicsWorld {
@@ -61,12 +63,13 @@ private:
     void Register(Collider2D* c);
     void Unregister(Collider2D* c);
     void MarkDirty(Collider2D* c);
-    // Takes a filed collider's new shape or trigger flag into its layer's set.
-    void UpdateFiled(const Collider2D* c);
+    // Takes a filed collider's new trigger flag into its layer's set.
+    void TriggerChanged(const Collider2D* c);
     static int LayerOf(const Collider2D* c);
     void RebuildLayer(int layer);
     void File(Collider2D* c);
     uint32_t QueryMask(const Collider2D* self, const ContactFilter2D& filter) const;
+    MaskIndex& IndexFor(uint32_t mask);
     // The query core: stops at `capacity` unless `grow` is given.
     int Collect(const ColliderShape& shape, const Collider2D* self, uint32_t mask,
                 const ContactFilter2D& filter, Collider2D** out, size_t capacity,
@@ -74,9 +77,17 @@ private:
 
     PhysicsLayers _layers;
     std::vector<Collider2D*> _colliders;
-    std::array<ColliderSet, PhysicsLayers::COUNT> _layerSets;
+    MaskIndex::LayerSets _layerSets;
     uint32_t _dirtyLayers = 0;
-    std::vector<int> _candidates;
+    // The masks queries used lately, each with its broad phase.
+    std::array<MaskIndex, 8> _maskIndexes;
+    MaskIndex* _lastIndex = &_maskIndexes[0];
+    uint64_t _filings = 0; // syncs and refills so far: the snapshot cannot change without one
+    uint64_t _queryCount = 0;
+    uint32_t _structureSeen = 0;
+    bool _structureKnown = false;
+    std::vector<uint32_t> _refs;
+    std::vector<int> _indices;
     ContactTracker _contacts;
     int _generation = 0;
 };

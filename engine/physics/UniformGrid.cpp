@@ -12,13 +12,10 @@ bool Finite(const Bounds& b) {
            std::isfinite(b.Max.y);
 }
 
-// NaN-safe floor into [0, cells - 1].
+// NaN-safe floor into [0, cells - 1]: a NaN fails the first compare and lands in cell 0.
 inline int CellIndex(float f, int cells) {
-    if (!(f >= 0.0f))
-        return 0;
-    if (f >= static_cast<float>(cells - 1))
-        return cells - 1;
-    return static_cast<int>(f);
+    const float clamped = f >= 0.0f ? std::min(f, static_cast<float>(cells - 1)) : 0.0f;
+    return static_cast<int>(clamped);
 }
 
 // Grows to twice what is asked, so storage that follows a moving set settles quickly.
@@ -100,43 +97,46 @@ void UniformGrid::Build(std::span<const Bounds> boxes) {
     // Filled backwards so each cell ends up in ascending id order and its start in place.
     for (int i = n - 1; i >= 0; --i) {
         const CellRange r = _ranges[static_cast<size_t>(i)];
-        const Item item{boxes[static_cast<size_t>(i)], i, r.x0, r.y0};
+        const Item item{BoxLanes::Key(boxes[static_cast<size_t>(i)]), i, r.x0, r.y0};
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x)
                 _items[static_cast<size_t>(--_cellStart[static_cast<size_t>(y * _cellsX + x)])] = item;
     }
 }
 
-void UniformGrid::Query(const Bounds& box, std::vector<int>& out) const {
+int UniformGrid::Query(const Bounds& box, std::span<int> out) const {
     if (_cellsX == 0)
-        return;
+        return 0;
     const CellRange r = RangeOf(box);
-    // A row's cells are adjacent in _items, so the room needed is known before the walk.
-    size_t room = 0;
-    for (int y = r.y0; y <= r.y1; ++y)
-        room += static_cast<size_t>(_cellStart[static_cast<size_t>(y * _cellsX + r.x1 + 1)] -
-                                    _cellStart[static_cast<size_t>(y * _cellsX + r.x0)]);
-    const size_t first = out.size();
-    out.resize(first + room);
-    int* at = out.data() + first;
+    int* at = out.data();
     // Written without branches: the tests are unpredictable, and a miss costs more than them.
+    // At most every box is counted, and one id more written past them.
+    const BoxLanes::Lanes probe = BoxLanes::Probe(box);
+    auto meets = [probe](const Item& it) { return BoxLanes::Meets(it.key, probe); };
+    if (r.x0 == r.x1 && r.y0 == r.y1) {
+        // One cell, the usual case for a small query: each of its boxes is there once.
+        const size_t c = static_cast<size_t>(r.y0 * _cellsX + r.x0);
+        const Item* end = _items.data() + _cellStart[c + 1];
+        for (const Item* it = _items.data() + _cellStart[c]; it != end; ++it) {
+            *at = it->id;
+            at += meets(*it);
+        }
+        return static_cast<int>(at - out.data());
+    }
     for (int y = r.y0; y <= r.y1; ++y) {
         for (int x = r.x0; x <= r.x1; ++x) {
             const size_t c = static_cast<size_t>(y * _cellsX + x);
-            const Item* it = _items.data() + _cellStart[c];
             const Item* end = _items.data() + _cellStart[c + 1];
-            for (; it != end; ++it) {
+            for (const Item* it = _items.data() + _cellStart[c]; it != end; ++it) {
                 // Both boxes span this cell; report from the first cell they share (the cell
                 // index is monotonic in the coordinate, so that is the larger of the firsts).
-                const bool meets = (it->box.Min.x <= box.Max.x) & (box.Min.x <= it->box.Max.x) &
-                                   (it->box.Min.y <= box.Max.y) & (box.Min.y <= it->box.Max.y);
                 const bool here = (std::max(it->x0, r.x0) == x) & (std::max(it->y0, r.y0) == y);
                 *at = it->id;
-                at += meets & here;
+                at += meets(*it) & here;
             }
         }
     }
-    out.resize(static_cast<size_t>(at - out.data()));
+    return static_cast<int>(at - out.data());
 }
 
 } // namespace engine

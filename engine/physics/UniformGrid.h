@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/BoxLanes.h"
 #include "engine/physics/BroadPhase.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ public:
     static constexpr int MAX_CELLS_PER_AXIS = 512;
 
     void Build(std::span<const Bounds> boxes) override;
-    void Query(const Bounds& box, std::vector<int>& out) const override;
+    int Query(const Bounds& box, std::span<int> out) const override;
 
     int CellsX() const { return _cellsX; }
     int CellsY() const { return _cellsY; }
@@ -27,7 +28,7 @@ private:
     // A box filed in a cell, stored there so a query reads the cells front to back; with the
     // first cell the box covers, for reporting it once.
     struct Item {
-        Bounds box;
+        BoxLanes::Lanes key;
         int id;
         int16_t x0, y0;
     };

@@ -191,11 +191,14 @@ TEST_F(QueryTest, CachedShapesFollowEveryChange) {
     EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 0);
     target->SetIsTrigger(false);
     EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 1);
-    // A target that asked a query itself since the sync is tested where that query put it.
+    // Others are a snapshot of the sync, even a target that asked a query itself since: it is
+    // neither half moved (old bounds, new shape) nor lost until the next sync.
     target->GetTransform().SetLocalPosition({-5, 0, 0});
     target->OverlapCollider(solidOnly, found);
-    EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 0);
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 1);
+    EXPECT_EQ(Physics2D::OverlapPoint({-5, 0}, {}, found), 0);
     App().Step();
+    EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 0);
     EXPECT_EQ(Physics2D::OverlapPoint({-5, 0}, {}, found), 1);
 }
 
@@ -245,6 +248,18 @@ TEST_F(QueryTest, ManyMoversMatchBruteForce) {
         std::sort(expected.begin(), expected.end());
         ASSERT_EQ(found, expected) << "query " << q;
     }
+    // The order is layer, then filing, whether the mask's grid exists yet or the layers are
+    // scanned (the first queries after a change).
+    all[0]->GetTransform().SetLocalPosition({0.25f, 0, 0});
+    App().Step();
+    std::vector<Collider2D*> scanned, gridded;
+    Physics2D::OverlapCircle({0, 0}, 8, ContactFilter2D::ForMask(3072), scanned);
+    for (int q = 0; q < 10; ++q)
+        Physics2D::OverlapCircle({0, 0}, 8, ContactFilter2D::ForMask(3072), gridded);
+    ASSERT_GT(scanned.size(), 20u);
+    EXPECT_EQ(scanned, gridded);
+    for (size_t i = 1; i < scanned.size(); ++i)
+        EXPECT_LE(scanned[i - 1]->Layer(), scanned[i]->Layer());
 }
 
 TEST_F(QueryTest, LayerSettings) {
