@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/JsonPathReader.h"
+#include "engine/core/HexColor.h"
 #include "engine/anim/SkeletonData.h"
 
 namespace engine {
@@ -13,28 +14,6 @@ namespace engine {
 namespace {
 
 using Json = nlohmann::json;
-
-bool ParseHexColor(const std::string& s, Color& out) {
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
-        return false;
-    float v[4] = {1, 1, 1, 1};
-    for (size_t i = 0; i + 1 < s.size(); i += 2) {
-        int n = 0;
-        for (size_t k = 1; k <= 2; ++k) {
-            char c = s[i + k];
-            int d = c >= '0' && c <= '9'   ? c - '0'
-                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                           : -1;
-            if (d < 0)
-                return false;
-            n = n * 16 + d;
-        }
-        v[i / 2] = static_cast<float>(n) / 255.0f;
-    }
-    out = {v[0], v[1], v[2], v[3]};
-    return true;
-}
 
 class Reader : public JsonPathReader {
 public:

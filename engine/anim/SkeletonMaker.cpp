@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/anim/JsonPathReader.h"
+#include "engine/core/HexColor.h"
 #include "engine/anim/SkeletonCurve.h"
 #include "engine/anim/SkeletonData.h"
 
@@ -72,23 +73,13 @@ bool ParseColor(const OJson& j, float out[4]) {
     }
     if (!j.is_string())
         return false;
-    const std::string& s = j.get_ref<const std::string&>();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+    Color c;
+    if (!ParseHexColor(j.get_ref<const std::string&>(), c))
         return false;
-    for (size_t i = 1; i < s.size(); i += 2) {
-        int n = 0;
-        for (size_t k = 0; k < 2; ++k) {
-            char c = s[i + k];
-            int d = c >= '0' && c <= '9'   ? c - '0'
-                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
-                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                                           : -1;
-            if (d < 0)
-                return false;
-            n = n * 16 + d;
-        }
-        out[i / 2] = static_cast<float>(n) / 255.0f;
-    }
+    out[0] = c.r;
+    out[1] = c.g;
+    out[2] = c.b;
+    out[3] = c.a;
     return true;
 }
 

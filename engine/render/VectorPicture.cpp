@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/HexColor.h"
 #include "engine/render/ShapeRasterizer.h"
 
 namespace engine {
@@ -35,7 +36,7 @@ struct ShapeReader {
     bool ColorField(const char* field, bool& has, Color& out) {
         if (!node.contains(field) || node[field].is_null())
             return true;
-        if (!node[field].is_string() || !VectorPicture::ParseColor(node[field].get<std::string>(), out))
+        if (!node[field].is_string() || !ParseHexColor(node[field].get<std::string>(), out))
             return Fail(field, "must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
         has = true;
         return true;
@@ -119,28 +120,6 @@ ShapeRasterizer::Polygon Outline(const VectorPicture::Shape& s) {
     }
 }
 } // namespace
-
-bool VectorPicture::ParseColor(const std::string& text, Color& out) {
-    if ((text.size() != 7 && text.size() != 9) || text[0] != '#')
-        return false;
-    unsigned value[4] = {0, 0, 0, 255};
-    for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
-        unsigned v = 0;
-        for (size_t k = 1 + i * 2; k < 3 + i * 2; ++k) {
-            char ch = text[k];
-            int digit = ch >= '0' && ch <= '9'   ? ch - '0'
-                        : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                        : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
-                                                 : -1;
-            if (digit < 0)
-                return false;
-            v = v * 16 + static_cast<unsigned>(digit);
-        }
-        value[i] = v;
-    }
-    out = {value[0] / 255.0f, value[1] / 255.0f, value[2] / 255.0f, value[3] / 255.0f};
-    return true;
-}
 
 bool VectorPicture::Parse(const std::string& text, const std::string& fileName, VectorPicture& out,
                           std::string& error) {

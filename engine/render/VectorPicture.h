@@ -60,8 +60,6 @@ public:
     static bool ReadFile(const std::string& path, VectorPicture& out, std::string& error);
     // A new ARGB8888 surface with the shapes drawn; null if it cannot be made.
     SDL_Surface* Rasterise() const;
-
-    static bool ParseColor(const std::string& text, Color& out);
 };
 
 } // namespace engine
