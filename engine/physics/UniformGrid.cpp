@@ -124,13 +124,15 @@ int UniformGrid::Query(const Bounds& box, std::span<int> out) const {
         return static_cast<int>(at - out.data());
     }
     for (int y = r.y0; y <= r.y1; ++y) {
+        const bool firstRow = y == r.y0;
         for (int x = r.x0; x <= r.x1; ++x) {
+            const bool firstColumn = x == r.x0;
             const size_t c = static_cast<size_t>(y * _cellsX + x);
             const Item* end = _items.data() + _cellStart[c + 1];
             for (const Item* it = _items.data() + _cellStart[c]; it != end; ++it) {
-                // Both boxes span this cell; report from the first cell they share (the cell
-                // index is monotonic in the coordinate, so that is the larger of the firsts).
-                const bool here = (std::max(it->x0, r.x0) == x) & (std::max(it->y0, r.y0) == y);
+                // Both boxes span this cell; report from the first cell they share: the query's
+                // first column or row, or else the box's own.
+                const bool here = (firstColumn | (it->x0 == x)) & (firstRow | (it->y0 == y));
                 *at = it->id;
                 at += meets(*it) & here;
             }
