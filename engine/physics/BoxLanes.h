@@ -13,9 +13,13 @@ struct BoxLanes {
     static Lanes Key(const Bounds& b) { return Lanes{b.Min.x, b.Min.y, -b.Max.x, -b.Max.y}; }
     static Lanes Probe(const Bounds& b) { return Lanes{b.Max.x, b.Max.y, -b.Min.x, -b.Min.y}; }
     static bool Meets(Lanes key, Lanes probe) {
+#if defined(__SSE__)
+        return __builtin_ia32_movmskps(reinterpret_cast<Lanes>(key <= probe)) == 0xF;
+#else
         using Halves = unsigned long long __attribute__((vector_size(16)));
         const Halves le = reinterpret_cast<Halves>(key <= probe); // all ones in a lane that holds
         return (le[0] & le[1]) == ~0ull;
+#endif
     }
 };
 

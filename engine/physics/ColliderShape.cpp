@@ -18,31 +18,23 @@ const b2Transform& Identity() {
     return xf;
 }
 
-enum class EnumTouch { Undefined, No, Yes };
-
-// Exact circle against convex polygon (counter-clockwise, outward normals), finding the nearest
-// feature as Box2D's polygon-circle contact does. Undefined when a degenerate edge needs the
-// general test.
-EnumTouch CircleTouchesPolygon(b2Vec2 c, float r, const b2PolygonShape& polygon) {
+// Exact circle against convex polygon (counter-clockwise, outward normals, at least three, none
+// degenerate), finding the nearest feature as Box2D's polygon-circle contact does.
+bool CircleTouchesPolygon(b2Vec2 c, float r, const b2PolygonShape& polygon) {
     const int n = polygon.m_count;
-    if (n < 3)
-        return EnumTouch::Undefined;
     int edge = 0;
     float separation = -b2_maxFloat;
     for (int i = 0; i < n; ++i) {
-        const b2Vec2 normal = polygon.m_normals[i];
-        if (normal.x == 0 && normal.y == 0)
-            return EnumTouch::Undefined;
-        const float s = b2Dot(normal, c - polygon.m_vertices[i]);
+        const float s = b2Dot(polygon.m_normals[i], c - polygon.m_vertices[i]);
         if (s > r)
-            return EnumTouch::No;
+            return false;
         if (s > separation) {
             separation = s;
             edge = i;
         }
     }
     if (separation <= 0)
-        return EnumTouch::Yes; // centre inside
+        return true; // centre inside
     const b2Vec2 v1 = polygon.m_vertices[edge];
     const b2Vec2 v2 = polygon.m_vertices[edge + 1 < n ? edge + 1 : 0];
     bool touches = true;
@@ -51,7 +43,7 @@ EnumTouch CircleTouchesPolygon(b2Vec2 c, float r, const b2PolygonShape& polygon)
     } else if (b2Dot(c - v2, v1 - v2) <= 0) {
         touches = b2DistanceSquared(c, v2) <= r * r;
     }
-    return touches ? EnumTouch::Yes : EnumTouch::No;
+    return touches;
 }
 
 bool CircleTouchesSegment(b2Vec2 c, float radius, const b2EdgeShape& edge) {
@@ -80,6 +72,7 @@ void ColliderShape::Assign(const ColliderShape& other) {
         break;
     case EnumShapeKind::Convex:
         _polygon = other._polygon;
+        _plainPolygon = other._plainPolygon;
         break;
     case EnumShapeKind::Capsule:
         _edge = other._edge;
@@ -138,6 +131,9 @@ void ColliderShape::SetConvex(const Vector2* vertices, int count, bool reversed)
     _kind = EnumShapeKind::Convex;
     FillPolygon(_polygon, vertices, count, reversed);
     _bounds = PolygonBounds(_polygon);
+    _plainPolygon = _polygon.m_count >= 3;
+    for (int i = 0; i < _polygon.m_count; ++i)
+        _plainPolygon = _plainPolygon && !(_polygon.m_normals[i].x == 0 && _polygon.m_normals[i].y == 0);
 }
 
 void ColliderShape::SetCapsule(Vector2 a, Vector2 b, float radius) {
@@ -228,11 +224,8 @@ bool ColliderShape::OverlapsCircle(Vector2 center, float radius) const {
     const b2Vec2 c(center.x, center.y);
     if (_kind == EnumShapeKind::Capsule)
         return CircleTouchesSegment(c, radius, _edge);
-    if (_kind == EnumShapeKind::Convex) {
-        const EnumTouch touch = CircleTouchesPolygon(c, radius, _polygon);
-        if (touch != EnumTouch::Undefined)
-            return touch == EnumTouch::Yes;
-    }
+    if (_kind == EnumShapeKind::Convex && _plainPolygon)
+        return CircleTouchesPolygon(c, radius, _polygon);
     b2CircleShape circle;
     circle.m_p = c;
     circle.m_radius = radius;

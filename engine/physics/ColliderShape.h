@@ -60,6 +60,8 @@ private:
     Bounds _bounds;
     b2CircleShape _circle;
     b2PolygonShape _polygon;
+    bool _plainPolygon = false; // at least three vertices and no degenerate edge: the fast circle test
+
     b2EdgeShape _edge;
     std::vector<b2PolygonShape> _pieces;
 };

@@ -12,10 +12,9 @@ bool Finite(const Bounds& b) {
            std::isfinite(b.Max.y);
 }
 
-// NaN-safe floor into [0, cells - 1]: a NaN fails the first compare and lands in cell 0.
-inline int CellIndex(float f, int cells) {
-    const float clamped = f >= 0.0f ? std::min(f, static_cast<float>(cells - 1)) : 0.0f;
-    return static_cast<int>(clamped);
+// NaN-safe floor into [0, last]: a NaN fails the first compare and lands in cell 0.
+inline int CellIndex(float f, float last) {
+    return static_cast<int>(f >= 0.0f ? std::min(f, last) : 0.0f);
 }
 
 // Grows to twice what is asked, so storage that follows a moving set settles quickly.
@@ -27,8 +26,8 @@ template <class T> void Reserve(std::vector<T>& v, size_t size) {
 } // namespace
 
 inline UniformGrid::CellRange UniformGrid::RangeOf(const Bounds& b) const {
-    auto cx = [this](float x) { return static_cast<int16_t>(CellIndex((x - _origin.x) * _inverseCell, _cellsX)); };
-    auto cy = [this](float y) { return static_cast<int16_t>(CellIndex((y - _origin.y) * _inverseCell, _cellsY)); };
+    auto cx = [this](float x) { return static_cast<int16_t>(CellIndex((x - _origin.x) * _inverseCell, _lastX)); };
+    auto cy = [this](float y) { return static_cast<int16_t>(CellIndex((y - _origin.y) * _inverseCell, _lastY)); };
     return {cx(b.Min.x), cy(b.Min.y), cx(b.Max.x), cy(b.Max.y)};
 }
 
@@ -77,6 +76,8 @@ void UniformGrid::Build(std::span<const Bounds> boxes) {
     }
     _origin = all.Min;
     _inverseCell = 1.0f / cell;
+    _lastX = static_cast<float>(_cellsX - 1);
+    _lastY = static_cast<float>(_cellsY - 1);
 
     const int cells = _cellsX * _cellsY;
     Reserve(_cellStart, static_cast<size_t>(cells) + 1);

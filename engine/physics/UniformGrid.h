@@ -39,6 +39,7 @@ private:
     std::vector<Item> _items;
     Vector2 _origin;
     float _inverseCell = 1;
+    float _lastX = 0, _lastY = 0; // the last cell index on each axis
     int _cellsX = 0;
     int _cellsY = 0;
 };
