@@ -37,6 +37,8 @@ public:
     float Depth() const { return _depth; }
     // Rebuilt only when the world placement or the collider's own values changed since.
     void RefreshShape();
+    // Whether its object has an ICollisionListener, looked up again after components change.
+    bool HasListener();
 
     bool OverlapPoint(Vector2 point);
     // Colliders overlapping this one (itself excluded). Without a layer mask in the filter, the
@@ -76,8 +78,6 @@ private:
     std::unique_ptr<ColliderShape> _filedShape; // made at the first such filing
     // Refreshes the shape and takes the copy the world files.
     void FileShape();
-    // Whether its object has an ICollisionListener, looked up again when its components change.
-    bool HasListener();
 };
 
 } // namespace engine

@@ -150,6 +150,8 @@ bool ContactTracker::DeliverTo(const Ref<Collider2D>& own, const Ref<Collider2D>
         return false;
     if (enter && IsGone(other.Get()))
         return false;
+    if (!own->HasListener())
+        return true; // nothing to tell on this side
     SceneObject* object = own->GetSceneObject();
     _listeners.clear();
     for (Component* c : object->Components())

@@ -98,7 +98,9 @@ void UniformGrid::Build(std::span<const Bounds> boxes) {
     // Filled backwards so each cell ends up in ascending id order and its start in place.
     for (int i = n - 1; i >= 0; --i) {
         const CellRange r = _ranges[static_cast<size_t>(i)];
-        const Item item{BoxLanes::Key(boxes[static_cast<size_t>(i)]), i, r.x0, r.y0};
+        Item item{{}, i, r.x0, r.y0};
+        const BoxLanes::Lanes key = BoxLanes::Key(boxes[static_cast<size_t>(i)]);
+        std::memcpy(item.key, &key, sizeof item.key);
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x)
                 _items[static_cast<size_t>(--_cellStart[static_cast<size_t>(y * _cellsX + x)])] = item;
@@ -113,7 +115,7 @@ int UniformGrid::Query(const Bounds& box, std::span<int> out) const {
     // Written without branches: the tests are unpredictable, and a miss costs more than them.
     // At most every box is counted, and one id more written past them.
     const BoxLanes::Lanes probe = BoxLanes::Probe(box);
-    auto meets = [probe](const Item& it) { return BoxLanes::Meets(it.key, probe); };
+    auto meets = [probe](const Item& it) { return BoxLanes::Meets(it.Key(), probe); };
     if (r.x0 == r.x1 && r.y0 == r.y1) {
         // One cell, the usual case for a small query: each of its boxes is there once.
         const size_t c = static_cast<size_t>(r.y0 * _cellsX + r.x0);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/physics/BoxLanes.h"
@@ -26,11 +27,17 @@ private:
         int16_t x0, y0, x1, y1;
     };
     // A box filed in a cell, stored there so a query reads the cells front to back; with the
-    // first cell the box covers, for reporting it once.
+    // first cell the box covers, for reporting it once. Packed to 24 bytes: the key is loaded
+    // unaligned.
     struct Item {
-        BoxLanes::Lanes key;
+        float key[4]; // BoxLanes::Key of the box
         int id;
         int16_t x0, y0;
+        BoxLanes::Lanes Key() const {
+            BoxLanes::Lanes lanes;
+            std::memcpy(&lanes, key, sizeof lanes);
+            return lanes;
+        }
     };
     CellRange RangeOf(const Bounds& b) const;
 
