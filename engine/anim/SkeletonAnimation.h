@@ -5,7 +5,7 @@
 
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimationState.h"
-#include "engine/assets/AssetHandle.h"
+#include "engine/anim/SkeletonPlayer.h"
 #include "engine/core/Component.h"
 
 namespace engine {
@@ -35,22 +35,22 @@ public:
 
     // Uses the data (dropping any load in flight) and initialises afresh.
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
-    const std::shared_ptr<const SkeletonData>& Data() const { return _data; }
+    const std::shared_ptr<const SkeletonData>& Data() const { return _player.Data(); }
     // Loads the data by address through the asset store; initialises when it arrives.
     void Load(const std::string& address);
     // Builds the skeleton and state from the data; with overwrite false an existing one stays.
     // A load still in flight is finished at once.
     void Initialize(bool overwrite);
-    bool Valid() const { return _skeleton != nullptr; }
+    bool Valid() const { return _player.Valid(); }
 
-    Skeleton* GetSkeleton() const { return _skeleton.get(); }
-    SkeletonAnimationState* AnimationState() const { return _state.get(); }
+    Skeleton* GetSkeleton() const { return _player.GetSkeleton(); }
+    SkeletonAnimationState* AnimationState() const { return _player.AnimationState(); }
     void SetTimeScale(float scale);
 
     // Advances the state by deltaTime seconds.
-    void Advance(float deltaTime);
+    void Advance(float deltaTime) { _player.Advance(deltaTime); }
     // Applies the state to the skeleton and updates the bones' world transforms.
-    void ApplyPose();
+    void ApplyPose() { _player.ApplyPose(); }
 
     // Scene-world position and z rotation of a bone (skeleton space through this object's transform).
     Vector3 BoneWorldPosition(const SkeletonBone& bone) const;
@@ -63,13 +63,9 @@ public:
     void ReadFields(const FieldReader& fields) override;
 
 private:
-    void ReleaseHandle();
+    SkeletonStart Start() const;
 
-    std::shared_ptr<const SkeletonData> _data;
-    std::unique_ptr<Skeleton> _skeleton;
-    std::unique_ptr<SkeletonAnimationState> _state;
-    AssetHandle<SkeletonData> _handle;
-    int _loadSerial = 0;
+    SkeletonPlayer _player;
 };
 
 } // namespace engine

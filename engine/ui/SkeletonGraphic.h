@@ -8,7 +8,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimationState.h"
 #include "engine/anim/SkeletonDrawSink.h"
-#include "engine/assets/AssetHandle.h"
+#include "engine/anim/SkeletonPlayer.h"
 #include "engine/render/Affine2.h"
 #include "engine/ui/Graphic.h"
 
@@ -42,7 +42,7 @@ public:
 
     // Uses the data (dropping any load in flight) and initialises afresh.
     void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
-    const std::shared_ptr<const SkeletonData>& Data() const { return _data; }
+    const std::shared_ptr<const SkeletonData>& Data() const { return _player.Data(); }
     // Loads the data by address through the asset store; initialises when it arrives.
     void Load(const std::string& address);
     // Swaps to another skeleton: loads it and plays the animation on track 0 once it is in.
@@ -50,23 +50,25 @@ public:
     // Builds the skeleton and state from the data; with overwrite false an existing one stays.
     // A load still in flight is finished at once.
     void Initialize(bool overwrite);
-    bool Valid() const { return _skeleton != nullptr; }
+    bool Valid() const { return _player.Valid(); }
 
-    Skeleton* GetSkeleton() const { return _skeleton.get(); }
-    SkeletonAnimationState* AnimationState() const { return _state.get(); }
+    Skeleton* GetSkeleton() const { return _player.GetSkeleton(); }
+    SkeletonAnimationState* AnimationState() const { return _player.AnimationState(); }
     void SetTimeScale(float scale);
 
     // Skin by name (empty: the default skin only); an unknown skin is logged and changes nothing.
-    bool SetSkin(std::string_view name);
+    bool SetSkin(std::string_view name) { return _player.SetSkin(name); }
     // Null without a skeleton or such a slot.
-    SkeletonSlot* FindSlot(std::string_view name) const;
+    SkeletonSlot* FindSlot(std::string_view name) const { return _player.FindSlot(name); }
     // Shows the named attachment in the slot (empty: nothing); an unknown one is logged.
-    bool SetAttachment(std::string_view slotName, std::string_view attachmentName);
+    bool SetAttachment(std::string_view slotName, std::string_view attachmentName) {
+        return _player.SetAttachment(slotName, attachmentName);
+    }
 
     // Advances the state by deltaTime seconds.
-    void Advance(float deltaTime);
+    void Advance(float deltaTime) { _player.Advance(deltaTime); }
     // Applies the state to the skeleton and updates the bones' world transforms.
-    void ApplyPose();
+    void ApplyPose() { _player.ApplyPose(); }
 
     // Skeleton space to the rect's local space.
     Affine2 SkeletonToLocal() const {
@@ -81,14 +83,9 @@ public:
     void ReadFields(const FieldReader& fields) override;
 
 private:
-    void ReleaseHandle();
-    const std::string& FileName() const;
+    SkeletonStart Start() const;
 
-    std::shared_ptr<const SkeletonData> _data;
-    std::unique_ptr<Skeleton> _skeleton;
-    std::unique_ptr<SkeletonAnimationState> _state;
-    AssetHandle<SkeletonData> _handle;
-    int _loadSerial = 0;
+    SkeletonPlayer _player;
     std::vector<SkeletonVertex> _vertices;
     std::vector<uint16_t> _indices;
 };

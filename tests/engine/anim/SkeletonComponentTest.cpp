@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -13,39 +9,19 @@
 #include "engine/anim/SkeletonFixture.h"
 #include "engine/anim/SkeletonRegistration.h"
 #include "engine/anim/SkeletonRenderer.h"
-#include "engine/assets/AssetStore.h"
-#include "engine/core/Application.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/save/LogCapture.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
-class SkeletonComponentTest : public ::testing::Test {
+class SkeletonComponentTest : public SkeletonContentTest {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("skeleton-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root / "content" / "Skeletons");
-        std::ofstream(root / "content" / "settings.json") << "{}";
-        std::ofstream(root / "content" / "Skeletons" / "Fixture.skel.json") << SKELETON_FIXTURE;
-        std::ofstream(root / "content" / "Skeletons" / "Broken.skel.json") << R"({"bones": [{"name": 3}]})";
-        AppOptions o;
-        o.headless = true;
-        o.dataDir = (root / "data").string();
-        o.contentDir = (root / "content").string();
-        app = std::make_unique<Application>(o);
-        ASSERT_TRUE(app->Init());
-        store = AssetStore::Install(*app);
+        ASSERT_NO_FATAL_FAILURE(StartApp({{"Broken.skel.json", R"({"bones": [{"name": 3}]})"}}));
         RegisterSkeletonComponents();
-    }
-    void TearDown() override {
-        AssetStore::Uninstall();
-        app.reset();
-        fs::remove_all(root);
     }
     SkeletonAnimation* Make(const char* animation, bool loop) {
         SceneObject* obj = SceneObject::Create("Figure");
@@ -55,10 +31,6 @@ protected:
         anim->SetSkeletonData(LoadFixture());
         return anim;
     }
-
-    fs::path root;
-    std::unique_ptr<Application> app;
-    AssetStore* store = nullptr;
 };
 
 TEST_F(SkeletonComponentTest, AdvancesByItselfAndCompletesOnFrame30) {
@@ -163,6 +135,18 @@ TEST_F(SkeletonComponentTest, BadSkeletonAddressLogsAndStaysEmpty) {
     EXPECT_TRUE(
         logs.Has(LogLevel::Error, {"Skeletons/Broken.skel.json", "bones[0].name: expected a string"}));
     EXPECT_TRUE(logs.Has(LogLevel::Error, {"Skeletons/Missing"}));
+}
+
+TEST_F(SkeletonComponentTest, ALoadLandingAfterItsOwnerIsGoneIsDropped) {
+    SceneObject* gone = SceneObject::Create("Gone");
+    gone->AddComponent<SkeletonAnimation>()->Load("Skeletons/Fixture");
+    // Shares the load, so the entry and the gone one's completion outlive it.
+    auto* kept = SceneObject::Create("Kept")->AddComponent<SkeletonAnimation>();
+    kept->Load("Skeletons/Fixture");
+    SceneObject::DestroyImmediate(gone);
+    app->Step();
+    app->Step();
+    EXPECT_TRUE(kept->Valid());
 }
 
 } // namespace

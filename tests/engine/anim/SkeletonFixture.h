@@ -1,10 +1,19 @@
 #pragma once
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "engine/anim/SkeletonData.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Application.h"
 
 // A small skeleton: root -> body (x 1, turned 90) -> arm (x 2), slots body and eye, a "Damaged"
 // skin, and animations for timing, mixing, events and attachment switches.
@@ -54,3 +63,38 @@ inline std::shared_ptr<engine::SkeletonData> LoadFixture() {
 }
 
 constexpr float FRAME = 1.0f / 60.0f;
+
+// A headless application over a fresh content folder whose Skeletons/ holds the fixture as
+// Fixture.skel.json beside the given extra files, with the asset store installed.
+class SkeletonContentTest : public ::testing::Test {
+protected:
+    // Call under ASSERT_NO_FATAL_FAILURE: it stops at an application that fails to start.
+    void StartApp(std::initializer_list<std::pair<const char*, const char*>> extraSkeletons) {
+        const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        root = std::filesystem::temp_directory_path() /
+               ("skeleton-" + std::to_string(::getpid()) + "-" + test->test_suite_name() + "-" + test->name());
+        std::filesystem::path skeletons = root / "content" / "Skeletons";
+        std::filesystem::create_directories(skeletons);
+        std::ofstream(root / "content" / "settings.json") << "{}";
+        std::ofstream(skeletons / "Fixture.skel.json") << SKELETON_FIXTURE;
+        for (const auto& [name, text] : extraSkeletons)
+            std::ofstream(skeletons / name) << text;
+        engine::AppOptions o;
+        o.headless = true;
+        o.dataDir = (root / "data").string();
+        o.contentDir = (root / "content").string();
+        app = std::make_unique<engine::Application>(o);
+        ASSERT_TRUE(app->Init());
+        store = engine::AssetStore::Install(*app);
+    }
+    void TearDown() override {
+        engine::AssetStore::Uninstall();
+        app.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+
+    std::filesystem::path root;
+    std::unique_ptr<engine::Application> app;
+    engine::AssetStore* store = nullptr;
+};

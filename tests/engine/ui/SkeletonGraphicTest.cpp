@@ -1,18 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
 #include <SDL.h>
 
 #include "engine/anim/SkeletonFixture.h"
-#include "engine/assets/AssetStore.h"
-#include "engine/core/Application.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -30,28 +24,15 @@
 #include "engine/ui/UISystem.h"
 
 using namespace engine;
-namespace fs = std::filesystem;
 
 namespace {
 
 // A 540x960 offscreen output (half the 1080x1920 reference: one canvas unit is half a pixel),
-// one scaled root canvas, the asset store and the fixture skeleton under two addresses.
-class SkeletonGraphicTest : public ::testing::Test {
+// one scaled root canvas, and the fixture skeleton under a second address too.
+class SkeletonGraphicTest : public SkeletonContentTest {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("skeleton-graphic-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(root / "content" / "Skeletons");
-        std::ofstream(root / "content" / "settings.json") << "{}";
-        std::ofstream(root / "content" / "Skeletons" / "Fixture.skel.json") << SKELETON_FIXTURE;
-        std::ofstream(root / "content" / "Skeletons" / "Copy.skel.json") << SKELETON_FIXTURE;
-        AppOptions o;
-        o.headless = true;
-        o.dataDir = (root / "data").string();
-        o.contentDir = (root / "content").string();
-        app = std::make_unique<Application>(o);
-        ASSERT_TRUE(app->Init());
-        AssetStore::Install(*app);
+        ASSERT_NO_FATAL_FAILURE(StartApp({{"Copy.skel.json", SKELETON_FIXTURE}}));
         renderer = std::make_unique<Renderer>(*app, 540, 960);
         Screen::SetSize(540, 960);
         input = std::make_unique<Input>(*app);
@@ -66,10 +47,7 @@ protected:
         UISystem::Uninstall();
         input.reset();
         renderer.reset();
-        AssetStore::Uninstall();
-        app.reset();
-        std::error_code ec;
-        fs::remove_all(root, ec);
+        SkeletonContentTest::TearDown();
     }
 
     RectTransform& Rect(const char* name, SceneObject* parent, Vector2 position, Vector2 size) {
@@ -93,8 +71,6 @@ protected:
         return static_cast<const uint32_t*>(s->pixels)[py * (s->pitch / 4) + px] & 0xFFFFFF;
     }
 
-    fs::path root;
-    std::unique_ptr<Application> app;
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<Input> input;
     SceneObject* canvasObject = nullptr;
