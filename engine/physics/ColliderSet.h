@@ -47,10 +47,9 @@ public:
     const std::vector<int>& Listeners() const { return _listeners; }
 
     // Writes the index of every member whose filed bounds meet `box`, each once, and returns
-    // how many; `out` needs ScratchSize() room. `searches` is how many searches of this set the
-    // caller is about to make.
+    // how many; `out` needs room for one more than the members. `searches` is how many searches
+    // of this set the caller is about to make.
     int Query(const Bounds& box, std::span<int> out, int searches = MANY_SEARCHES);
-    int ScratchSize() const { return Size() + 1; }
     // Touching counts, as for ColliderShape::Overlaps.
     bool Overlaps(int i, const ColliderShape& shape) const;
     static bool Touch(const ColliderSet& a, int i, const ColliderSet& b, int j);

@@ -61,7 +61,6 @@ private:
     b2CircleShape _circle;
     b2PolygonShape _polygon;
     bool _plainPolygon = false; // at least three vertices and no degenerate edge: the fast circle test
-
     b2EdgeShape _edge;
     std::vector<b2PolygonShape> _pieces;
 };
