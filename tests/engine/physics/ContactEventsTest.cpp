@@ -81,6 +81,30 @@ TEST_F(ContactEventsTest, SolidPairsGetCollisionEventsAndTheMatrixFiltersPairs) 
     EXPECT_EQ(rc->events, Strings{"CollisionEnter:a"});
 }
 
+// Colliders stay filed across frames; a change made after filing must still be seen.
+TEST_F(ContactEventsTest, LayerMovesAndLateListenersAreSeenAfterFiling) {
+    auto* a = Box("a", {0, 0}, {1, 1}, 8);
+    auto* b = Box("b", {0.5f, 0}, {1, 1}, 9);
+    Physics().Layers().SetCollision(8, 9, false);
+    Steps(2); // both filed; nobody listens yet
+    Recorder* ra = Listen(a);
+    App().Step();
+    EXPECT_TRUE(ra->events.empty()); // their layers do not meet
+    b->GetSceneObject()->SetLayer(8);
+    App().Step();
+    EXPECT_EQ(ra->events, Strings{"CollisionEnter:b"});
+    std::vector<Collider2D*> found;
+    EXPECT_EQ(a->OverlapCollider(engine::ContactFilter2D::ForMask(1u << 8), found), 1);
+    EXPECT_EQ(a->OverlapCollider(engine::ContactFilter2D::ForMask(1u << 9), found), 0);
+    // A listener added to the other side while touching hears the exit.
+    Recorder* rb = Listen(b);
+    App().Step();
+    b->GetTransform().SetLocalPosition({5, 0, 0});
+    App().Step();
+    EXPECT_EQ(ra->events, (Strings{"CollisionEnter:b", "CollisionExit:b"}));
+    EXPECT_EQ(rb->events, Strings{"CollisionExit:a"});
+}
+
 TEST_F(ContactEventsTest, DisablingOrDestroyingWhileTouchingSendsAnExit) {
     auto* zone = Circle("zone", {0, 0}, 1);
     zone->SetIsTrigger(true);
