@@ -53,75 +53,60 @@ engine::Sequence AnimationUtil::Start(engine::Transform& transform, int64_t id) 
     return s;
 }
 
-engine::Sequence AnimationUtil::UIViewPopWithFade(engine::Transform* view, Callback callback) {
+engine::Sequence AnimationUtil::ScaleWithFade(engine::Transform* view, float from, float to, float duration,
+                                             engine::EnumEase ease, bool fadeIn, Callback callback) {
     if (!view)
         return {};
     engine::Sequence s = Start(*view, TakePresetSlot(*view));
-    view->SetLocalScale({0.8f, 0.8f, 0.8f});
-    engine::Tween scale =
-        engine::Tweens::Scale(*view, 1.0f, VIEWPOP_SHOW_DURATION).SetEase(engine::EnumEase::OutCirc);
+    view->SetLocalScale({from, from, from});
+    engine::Tween scale = engine::Tweens::Scale(*view, to, duration).SetEase(ease);
     engine::Ref<engine::CanvasGroup> group = GroupOf(*view);
-    scale.OnUpdate([group, scale] {
+    scale.OnUpdate([group, scale, duration, fadeIn] {
         if (engine::CanvasGroup* g = group.Get())
-            g->SetAlpha(scale.Elapsed() / VIEWPOP_SHOW_DURATION);
+            g->SetAlpha(fadeIn ? scale.Elapsed() / duration : (duration - scale.Elapsed()) / duration);
     });
     s.Append(scale);
     if (callback)
         s.OnComplete(std::move(callback));
     return s;
+}
+
+engine::Sequence AnimationUtil::OnlyFade(engine::Transform* view, bool fromClear, float to, float duration,
+                                        Callback callback) {
+    if (!view)
+        return {};
+    const int64_t id = TakePresetSlot(*view);
+    engine::CanvasGroup* group = GroupOf(*view);
+    if (!group) {
+        if (callback)
+            callback();
+        return {};
+    }
+    engine::Sequence s = Start(*view, id);
+    if (fromClear)
+        group->SetAlpha(0);
+    s.Append(FadeGroup(group, to, duration));
+    if (callback)
+        s.OnComplete(std::move(callback));
+    return s;
+}
+
+engine::Sequence AnimationUtil::UIViewPopWithFade(engine::Transform* view, Callback callback) {
+    return ScaleWithFade(view, 0.8f, 1.0f, VIEWPOP_SHOW_DURATION, engine::EnumEase::OutCirc, true,
+                         std::move(callback));
 }
 
 engine::Sequence AnimationUtil::UIViewPopOnlyFade(engine::Transform* view, Callback callback) {
-    if (!view)
-        return {};
-    const int64_t id = TakePresetSlot(*view);
-    engine::CanvasGroup* group = GroupOf(*view);
-    if (!group) {
-        if (callback)
-            callback();
-        return {};
-    }
-    engine::Sequence s = Start(*view, id);
-    group->SetAlpha(0);
-    s.Append(FadeGroup(group, 1, VIEWPOP_SHOWONLYFADE_DURATION));
-    if (callback)
-        s.OnComplete(std::move(callback));
-    return s;
+    return OnlyFade(view, true, 1, VIEWPOP_SHOWONLYFADE_DURATION, std::move(callback));
 }
 
 engine::Sequence AnimationUtil::UIViewHideWithFade(engine::Transform* view, Callback callback) {
-    if (!view)
-        return {};
-    engine::Sequence s = Start(*view, TakePresetSlot(*view));
-    view->SetLocalScale({1, 1, 1});
-    engine::Tween scale =
-        engine::Tweens::Scale(*view, 0.8f, VIEWPOP_HIDE_DURATION).SetEase(engine::EnumEase::Linear);
-    engine::Ref<engine::CanvasGroup> group = GroupOf(*view);
-    scale.OnUpdate([group, scale] {
-        if (engine::CanvasGroup* g = group.Get())
-            g->SetAlpha((VIEWPOP_HIDE_DURATION - scale.Elapsed()) / VIEWPOP_HIDE_DURATION);
-    });
-    s.Append(scale);
-    if (callback)
-        s.OnComplete(std::move(callback));
-    return s;
+    return ScaleWithFade(view, 1.0f, 0.8f, VIEWPOP_HIDE_DURATION, engine::EnumEase::Linear, false,
+                         std::move(callback));
 }
 
 engine::Sequence AnimationUtil::UIViewHideOnlyFade(engine::Transform* view, Callback callback) {
-    if (!view)
-        return {};
-    const int64_t id = TakePresetSlot(*view);
-    engine::CanvasGroup* group = GroupOf(*view);
-    if (!group) {
-        if (callback)
-            callback();
-        return {};
-    }
-    engine::Sequence s = Start(*view, id);
-    s.Append(FadeGroup(group, 0, VIEWPOP_HIDEONLYFADE_DURATION));
-    if (callback)
-        s.OnComplete(std::move(callback));
-    return s;
+    return OnlyFade(view, false, 0, VIEWPOP_HIDEONLYFADE_DURATION, std::move(callback));
 }
 
 engine::Sequence AnimationUtil::UIButtonJump(engine::Transform* transform) {

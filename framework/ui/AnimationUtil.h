@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "engine/anim/Ease.h"
 #include "engine/anim/Sequence.h"
 #include "engine/core/Vector.h"
 
@@ -53,4 +54,12 @@ private:
     // Kills the preset running on the object of transform and gives the id for the next one.
     static int64_t TakePresetSlot(const engine::Transform& transform);
     static engine::Sequence Start(engine::Transform& transform, int64_t id);
+    // The pop and hide presets: scale from `from` to `to` while the canvas group's alpha follows
+    // the tween's progress, rising when `fadeIn`, falling otherwise.
+    static engine::Sequence ScaleWithFade(engine::Transform* view, float from, float to, float duration,
+                                          engine::EnumEase ease, bool fadeIn, Callback callback);
+    // The fade-only presets: the canvas group's alpha to `to` (starting at 0 when `fromClear`).
+    // Without a canvas group the callback runs at once.
+    static engine::Sequence OnlyFade(engine::Transform* view, bool fromClear, float to, float duration,
+                                     Callback callback);
 };
