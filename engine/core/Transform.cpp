@@ -20,8 +20,7 @@ void Transform::MarkDirty() {
 void Transform::RecomputeWorld() const {
     if (const Transform* p = Parent()) {
         p->UpdateWorld();
-        if (_localPosition == Vector3{} && _localRotation == Quaternion::Identity() &&
-            _localScale == Vector3{1, 1, 1}) {
+        if (_localIdentity) {
             // A child placed exactly on its parent, as collider and effect children often are.
             _worldPosition = p->_worldPosition;
             _worldRotation = p->_worldRotation;
@@ -46,23 +45,31 @@ void Transform::RecomputeWorld() const {
 
 void Transform::SetLocalPosition(Vector3 p) {
     _localPosition = p;
+    // Movers set only this, every frame: the rest of the identity test is kept.
+    _localIdentity = _rotationScaleIdentity && p == Vector3{};
     MarkDirtyForce();
 }
 
 void Transform::SetLocalRotation(Quaternion q) {
     _localRotation = q;
-    MarkDirtyForce();
+    LocalChanged();
 }
 
 void Transform::SetLocalScale(Vector3 s) {
     _localScale = s;
-    MarkDirtyForce();
+    LocalChanged();
 }
 
 void Transform::SetLocal(Vector3 p, Quaternion q, Vector3 s) {
     _localPosition = p;
     _localRotation = q;
     _localScale = s;
+    LocalChanged();
+}
+
+void Transform::LocalChanged() {
+    _rotationScaleIdentity = _localRotation == Quaternion::Identity() && _localScale == Vector3{1, 1, 1};
+    _localIdentity = _rotationScaleIdentity && _localPosition == Vector3{};
     MarkDirtyForce();
 }
 

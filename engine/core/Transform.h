@@ -88,6 +88,10 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1, 1, 1};
+    // Whether the local values are the identity: such a child copies its parent's world values.
+    bool _localIdentity = true;
+    bool _rotationScaleIdentity = true;
+    void LocalChanged();
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/physics/BoxCollider2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/FieldReader.h"
 
@@ -24,6 +25,13 @@ void BoxCollider2D::ReadFields(const FieldReader& fields) {
 void BoxCollider2D::BuildShape(const Pose2D& pose, ColliderShape& out) const {
     const Vector2 h = _size * 0.5f;
     const Vector2 o = Offset();
+    // Axes at right angles, as without a skewing parent scale: a rectangle, tested fastest.
+    const float lx = pose.AxisX.Length();
+    const float ly = pose.AxisY.Length();
+    if (lx > 1e-6f && ly > 1e-6f && std::fabs(Vector2::Dot(pose.AxisX, pose.AxisY)) <= 1e-5f * lx * ly) {
+        out.SetBox(pose.Apply(o), pose.AxisX / lx, pose.AxisY / ly, {h.x * lx, h.y * ly});
+        return;
+    }
     const Vector2 corners[4] = {pose.Apply(o + Vector2{-h.x, -h.y}), pose.Apply(o + Vector2{h.x, -h.y}),
                                 pose.Apply(o + Vector2{h.x, h.y}), pose.Apply(o + Vector2{-h.x, h.y})};
     out.SetConvex(corners, 4, pose.Determinant() < 0);

@@ -32,8 +32,9 @@ public:
     // The world shape as last refreshed (by the frame's sync or by a query of this collider).
     const ColliderShape& WorldShape() const { return _shape; }
     // The shape other colliders' queries and contacts test: a copy taken at the last filing,
-    // kept only when that shape was not a circle (its layer's set holds circles itself).
-    const ColliderShape& FiledShape() const { return *_filedShape; }
+    // kept only when that shape was not a circle (its layer's set holds circles itself); null
+    // until then.
+    const ColliderShape* FiledShape() const { return _filedShape.get(); }
     float Depth() const { return _depth; }
     // Rebuilt only when the world placement or the collider's own values changed since.
     void RefreshShape();

@@ -6,6 +6,7 @@
 
 #include "engine/physics/Bounds.h"
 #include "engine/physics/BoxLanes.h"
+#include "engine/physics/FiledBody.h"
 #include "engine/physics/UniformGrid.h"
 
 namespace engine {
@@ -18,8 +19,8 @@ class SceneObject;
 // about them kept in plain arrays beside the broad phase, so rejecting a candidate never
 // touches the collider itself. The set lives across frames: the frame's sync refiles each
 // member in place, and only a change of membership empties and refills it. Bounds, the
-// narrow-phase copy of a circle and the depth are a snapshot of the last filing; the trigger
-// flag follows the collider at once. The broad phase is built on first use after a filing
+// narrow-phase body and the depth are a snapshot of the last filing; the trigger flag follows
+// the collider at once. The broad phase is built on first use after a filing
 // moved something; a set searched only a few times is scanned instead.
 class ColliderSet {
 public:
@@ -32,7 +33,8 @@ public:
     // which needs a refill instead.
     bool Refile(int index, const Collider2D* c, bool listening);
     void SetTrigger(int index, const Collider2D* c);
-    // Changes whenever the snapshot does (a filing or a moved member), never going back.
+    // Changes whenever the snapshot or a trigger flag does (a filing, a moved member, a flag
+    // set), never going back.
     uint32_t Version() const { return _version; }
 
     int Size() const { return static_cast<int>(_members.size()); }
@@ -42,7 +44,8 @@ public:
     const Bounds& BoundsOf(int i) const { return _bounds[static_cast<size_t>(i)]; }
     bool IsTrigger(int i) const { return (_flags[static_cast<size_t>(i)] & TRIGGER) != 0; }
     bool IsListening(int i) const { return (_flags[static_cast<size_t>(i)] & LISTENING) != 0; }
-    float Depth(int i) const { return _round[static_cast<size_t>(i)].depth; }
+    float Depth(int i) const { return _bodies[static_cast<size_t>(i)].depth; }
+    const FiledBody& Body(int i) const { return _bodies[static_cast<size_t>(i)]; }
     // Indices of the members whose objects have an ICollisionListener.
     const std::vector<int>& Listeners() const { return _listeners; }
 
@@ -51,8 +54,10 @@ public:
     // of this set the caller is about to make.
     int Query(const Bounds& box, std::span<int> out, int searches = MANY_SEARCHES);
     // Touching counts, as for ColliderShape::Overlaps.
-    bool Overlaps(int i, const ColliderShape& shape) const;
-    static bool Touch(const ColliderSet& a, int i, const ColliderSet& b, int j);
+    bool Overlaps(int i, const ColliderShape& shape) const { return Body(i).Overlaps(shape); }
+    static bool Touch(const ColliderSet& a, int i, const ColliderSet& b, int j) {
+        return FiledBody::Touch(a.Body(i), b.Body(j));
+    }
 
 private:
     static constexpr uint8_t TRIGGER = 1;
@@ -61,18 +66,12 @@ private:
     // this small is always scanned.
     static constexpr int SCAN_SEARCHES = 8;
     static constexpr int SCAN_SIZE = 8;
-    // A circle's centre and radius (negative for any other shape), and the depth.
-    struct Round {
-        Vector2 center;
-        float radius;
-        float depth;
-    };
 
     std::vector<Collider2D*> _members;
     std::vector<const SceneObject*> _objects;
     std::vector<Bounds> _bounds;
     std::vector<BoxLanes::Lanes> _keys; // the bounds again, for scans
-    std::vector<Round> _round;
+    std::vector<FiledBody> _bodies;
     std::vector<uint8_t> _flags;
     std::vector<int> _listeners;
     UniformGrid _grid;

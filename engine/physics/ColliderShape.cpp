@@ -46,6 +46,14 @@ bool CircleTouchesPolygon(b2Vec2 c, float r, const b2PolygonShape& polygon) {
     return touches;
 }
 
+// Exact and without branches: the distance from the centre to the rectangle, in its axes.
+bool CircleTouchesBox(Vector2 c, float r, Vector2 center, Vector2 axisX, Vector2 axisY, Vector2 half) {
+    const Vector2 d = c - center;
+    const float ex = std::max(std::fabs(d.x * axisX.x + d.y * axisX.y) - half.x, 0.0f);
+    const float ey = std::max(std::fabs(d.x * axisY.x + d.y * axisY.y) - half.y, 0.0f);
+    return ex * ex + ey * ey <= r * r;
+}
+
 bool CircleTouchesSegment(b2Vec2 c, float radius, const b2EdgeShape& edge) {
     const b2Vec2 d = edge.m_vertex2 - edge.m_vertex1;
     const float len2 = b2Dot(d, d);
@@ -73,6 +81,8 @@ void ColliderShape::Assign(const ColliderShape& other) {
     case EnumShapeKind::Convex:
         _polygon = other._polygon;
         _plainPolygon = other._plainPolygon;
+        _isBox = other._isBox;
+        _box = other._box;
         break;
     case EnumShapeKind::Capsule:
         _edge = other._edge;
@@ -129,11 +139,22 @@ void ColliderShape::SetConvex(const Vector2* vertices, int count, bool reversed)
         return;
     }
     _kind = EnumShapeKind::Convex;
+    _isBox = false;
     FillPolygon(_polygon, vertices, count, reversed);
     _bounds = PolygonBounds(_polygon);
     _plainPolygon = _polygon.m_count >= 3;
     for (int i = 0; i < _polygon.m_count; ++i)
         _plainPolygon = _plainPolygon && !(_polygon.m_normals[i].x == 0 && _polygon.m_normals[i].y == 0);
+}
+
+void ColliderShape::SetBox(Vector2 center, Vector2 axisX, Vector2 axisY, Vector2 half) {
+    const Vector2 x = axisX * half.x;
+    const Vector2 y = axisY * half.y;
+    const Vector2 corners[4] = {center - x - y, center + x - y, center + x + y, center - x + y};
+    // Counter-clockwise when the axes turn that way.
+    SetConvex(corners, 4, axisX.x * axisY.y - axisX.y * axisY.x < 0);
+    _isBox = true;
+    _box = {center, axisX, axisY, half};
 }
 
 void ColliderShape::SetCapsule(Vector2 a, Vector2 b, float radius) {
@@ -224,6 +245,8 @@ bool ColliderShape::OverlapsCircle(Vector2 center, float radius) const {
     const b2Vec2 c(center.x, center.y);
     if (_kind == EnumShapeKind::Capsule)
         return CircleTouchesSegment(c, radius, _edge);
+    if (_kind == EnumShapeKind::Convex && _isBox)
+        return CircleTouchesBox(center, radius, _box.center, _box.axisX, _box.axisY, _box.half);
     if (_kind == EnumShapeKind::Convex && _plainPolygon)
         return CircleTouchesPolygon(c, radius, _polygon);
     b2CircleShape circle;

@@ -17,6 +17,11 @@ public:
     enum class EnumShapeKind { Undefined, Circle, Convex, Capsule, Compound };
     static constexpr int MAX_CONVEX_VERTICES = b2_maxPolygonVertices;
 
+    // A rectangle's centre, unit axes at right angles and half sizes along them.
+    struct Box {
+        Vector2 center, axisX, axisY, half;
+    };
+
     EnumShapeKind Kind() const { return _kind; }
     bool IsEmpty() const { return _kind == EnumShapeKind::Undefined; }
     const Bounds& GetBounds() const { return _bounds; }
@@ -27,6 +32,9 @@ public:
     void SetCircle(Vector2 center, float radius);
     // Vertices counter-clockwise unless `reversed`; at most MAX_CONVEX_VERTICES.
     void SetConvex(const Vector2* vertices, int count, bool reversed = false);
+    // A rectangle: its centre, unit axes at right angles and half sizes along them. Kept as a
+    // convex polygon too, for the tests against other polygons.
+    void SetBox(Vector2 center, Vector2 axisX, Vector2 axisY, Vector2 half);
     // The segment a-b swept by radius.
     void SetCapsule(Vector2 a, Vector2 b, float radius);
     // Compound: size the pieces once, then fill each and finish.
@@ -34,6 +42,9 @@ public:
     void SetPiece(int index, const Vector2* vertices, int count, bool reversed);
     void FinishPieces();
 
+    // A convex shape set by SetBox, whose rectangle GetBox gives.
+    bool IsBox() const { return _kind == EnumShapeKind::Convex && _isBox; }
+    const Box& GetBox() const { return _box; }
     Vector2 CircleCenter() const { return {_circle.m_p.x, _circle.m_p.y}; }
     float CircleRadius() const { return _circle.m_radius; }
 
@@ -61,6 +72,8 @@ private:
     b2CircleShape _circle;
     b2PolygonShape _polygon;
     bool _plainPolygon = false; // at least three vertices and no degenerate edge: the fast circle test
+    bool _isBox = false;        // a rectangle, with _box set: the fastest circle test
+    Box _box;
     b2EdgeShape _edge;
     std::vector<b2PolygonShape> _pieces;
 };

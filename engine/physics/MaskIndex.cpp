@@ -38,27 +38,40 @@ bool MaskIndex::Prepare(const LayerSets& sets, uint64_t generation, uint64_t use
 
 void MaskIndex::Build(const LayerSets& sets) {
     _boxes.clear();
-    _refs.clear();
+    _targets.clear();
     for (uint32_t bits = _mask; bits; bits &= bits - 1) {
-        const int layer = std::countr_zero(bits);
-        const ColliderSet& set = sets[static_cast<size_t>(layer)];
+        const ColliderSet& set = sets[static_cast<size_t>(std::countr_zero(bits))];
         for (int i = 0; i < set.Size(); ++i) {
             _boxes.push_back(set.BoundsOf(i));
-            _refs.push_back(Ref(layer, i));
+            _targets.push_back({set.Body(i), set.Member(i), set.IsTrigger(i)});
         }
     }
-    if (_ids.size() < _refs.size() + 1)
-        _ids.resize(2 * _refs.size() + 1);
+    if (_ids.size() < _targets.size() + 1)
+        _ids.resize(2 * _targets.size() + 1);
     _grid.Build(_boxes);
     _built = true;
 }
 
-int MaskIndex::Query(const Bounds& box, std::span<uint32_t> out) {
-    // The grid's ids index _refs, which are ascending, so the refs keep the ids' order.
-    const int found = _grid.Query(box, _ids);
-    for (int k = 0; k < found; ++k)
-        out[static_cast<size_t>(k)] = _refs[static_cast<size_t>(_ids[static_cast<size_t>(k)])];
-    return found;
+int MaskIndex::Find(const ColliderShape& shape, const Collider2D* self, const ContactFilter2D& filter) {
+    int* const ids = _ids.data();
+    const int found = _grid.Query(shape.GetBounds(), _ids);
+    const bool circle = shape.Kind() == ColliderShape::EnumShapeKind::Circle;
+    const Vector2 center = shape.CircleCenter();
+    const float radius = shape.CircleRadius();
+    const bool skipTriggers = !filter.UseTriggers;
+    int kept = 0;
+    // The outcomes are unpredictable, so they are added up rather than branched on.
+    for (int k = 0; k < found; ++k) {
+        const int id = ids[k];
+        const Target& t = _targets[static_cast<size_t>(id)];
+        bool keep = circle && t.body.rounded ? t.body.TouchesCircle(center, radius) : t.body.Overlaps(shape);
+        keep &= t.member != self;
+        keep &= !(skipTriggers & t.trigger);
+        keep &= filter.AcceptsDepth(t.body.depth);
+        ids[kept] = id;
+        kept += keep;
+    }
+    return kept;
 }
 
 } // namespace engine

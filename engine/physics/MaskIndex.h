@@ -5,15 +5,17 @@
 #include <vector>
 
 #include "engine/physics/ColliderSet.h"
+#include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/UniformGrid.h"
 
 namespace engine {
 
 // One broad phase over every layer a query mask searches, so a query walks one grid whatever
-// its mask. Its candidates are refs, layer << 24 | index in that layer's set: ascending refs are
-// in layer, then filing, order. Rebuilt when a searched set's snapshot changed, once the mask
-// has been asked often enough since for the build to pay; until then the caller scans.
+// its mask, and tests each candidate from a copy of what the sets hold about it. Members are
+// numbered in ref order (ref: layer << 24 | index in that layer's set), so ascending numbers
+// are in layer, then filing, order. Rebuilt when a searched set's snapshot changed, once the
+// mask has been asked often enough since for the build to pay; until then the caller scans.
 class MaskIndex {
 public:
     using LayerSets = std::array<ColliderSet, PhysicsLayers::COUNT>;
@@ -33,9 +35,11 @@ public:
     // Counts a query at `use`; true when the grid is ready for it. `generation` is the world's
     // count of filings: while it stands still, nothing can have changed.
     bool Prepare(const LayerSets& sets, uint64_t generation, uint64_t use);
-    // Writes the refs of the members whose filed bounds meet `box`; `out` needs room for one
-    // more than the members of the searched layers.
-    int Query(const Bounds& box, std::span<uint32_t> out);
+    // The members that `shape` overlaps, `self` excluded, as the filter lets through: returns
+    // how many, their ids ascending (in ref order) in Found(); Member(id) is the collider.
+    int Find(const ColliderShape& shape, const Collider2D* self, const ContactFilter2D& filter);
+    int* Found() { return _ids.data(); }
+    Collider2D* Member(int id) const { return _targets[static_cast<size_t>(id)].member; }
 
 private:
     // For this few queries after a change, scanning the layers is cheaper than a build.
@@ -49,8 +53,14 @@ private:
     uint64_t _lastUse = 0;
     int _queries = 0;
     bool _built = false;
+    // A member as of the build, so testing a candidate reads one place.
+    struct Target {
+        FiledBody body;
+        Collider2D* member;
+        bool trigger;
+    };
     std::vector<Bounds> _boxes;
-    std::vector<uint32_t> _refs;
+    std::vector<Target> _targets; // in ref order
     std::vector<int> _ids;
     UniformGrid _grid;
 };

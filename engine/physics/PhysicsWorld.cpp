@@ -78,6 +78,7 @@ void PhysicsWorld::MarkDirty(Collider2D* c) {
 
 void PhysicsWorld::TriggerChanged(const Collider2D* c) {
     _layerSets[static_cast<size_t>(c->_snapLayer)].SetTrigger(c->_setIndex, c);
+    ++_filings; // the mask indexes copy the flag
 }
 
 void PhysicsWorld::File(Collider2D* c) {
@@ -156,6 +157,36 @@ MaskIndex& PhysicsWorld::IndexFor(uint32_t mask) {
     return *(_lastIndex = oldest);
 }
 
+namespace {
+
+// Ascending; hits are usually one or two.
+template <class T> void SortHits(T* first, T* last) {
+    if (last - first <= 16) {
+        for (T* i = first + 1; i < last; ++i)
+            for (T* j = i; j > first && j[-1] > j[0]; --j)
+                std::swap(j[-1], j[0]);
+    } else {
+        std::sort(first, last);
+    }
+}
+
+// Writes the hits in order: all of them into `grow` when given, else up to `capacity` into `out`.
+template <class T, class Resolve>
+int Emit(const T* first, const T* last, Resolve resolve, Collider2D** out, size_t capacity,
+         std::vector<Collider2D*>* grow) {
+    if (grow) {
+        for (const T* at = first; at != last; ++at)
+            grow->push_back(resolve(*at));
+        return static_cast<int>(last - first);
+    }
+    const size_t count = std::min(capacity, static_cast<size_t>(last - first));
+    for (size_t k = 0; k < count; ++k)
+        out[k] = resolve(first[k]);
+    return static_cast<int>(count);
+}
+
+} // namespace
+
 int PhysicsWorld::Collect(const ColliderShape& shape, const Collider2D* self, uint32_t mask,
                           const ContactFilter2D& filter, Collider2D** out, size_t capacity,
                           std::vector<Collider2D*>* grow) {
@@ -163,22 +194,25 @@ int PhysicsWorld::Collect(const ColliderShape& shape, const Collider2D* self, ui
         return 0;
     for (uint32_t dirty = _dirtyLayers & mask; dirty; dirty &= dirty - 1)
         RebuildLayer(std::countr_zero(dirty));
-    const Bounds& box = shape.GetBounds();
-    int found = 0;
     MaskIndex& index = IndexFor(mask);
     if (index.Prepare(_layerSets, _filings, ++_queryCount)) {
-        found = index.Query(box, _refs);
-    } else {
-        for (uint32_t bits = mask; bits; bits &= bits - 1) {
-            const int layer = std::countr_zero(bits);
-            ColliderSet& set = _layerSets[static_cast<size_t>(layer)];
-            if (set.Empty())
-                continue;
-            // One search: the set's grid if it has one, else a scan.
-            const int n = set.Query(box, _indices, 1);
-            for (int k = 0; k < n; ++k)
-                _refs[static_cast<size_t>(found++)] = MaskIndex::Ref(layer, _indices[static_cast<size_t>(k)]);
-        }
+        int* const first = index.Found();
+        int* const last = first + index.Find(shape, self, filter);
+        // Layer, then filing, order, so a limited result is the same whatever the grid's layout.
+        SortHits(first, last);
+        return Emit(first, last, [&index](int id) { return index.Member(id); }, out, capacity, grow);
+    }
+    // Until the mask's grid pays, each searched layer is scanned or walked in its own grid.
+    const Bounds& box = shape.GetBounds();
+    int found = 0;
+    for (uint32_t bits = mask; bits; bits &= bits - 1) {
+        const int layer = std::countr_zero(bits);
+        ColliderSet& set = _layerSets[static_cast<size_t>(layer)];
+        if (set.Empty())
+            continue;
+        const int n = set.Query(box, _indices, 1);
+        for (int k = 0; k < n; ++k)
+            _refs[static_cast<size_t>(found++)] = MaskIndex::Ref(layer, _indices[static_cast<size_t>(k)]);
     }
     // Narrow phase first, keeping the hits in place, so only those need ordering.
     uint32_t* const first = _refs.data();
@@ -192,27 +226,11 @@ int PhysicsWorld::Collect(const ColliderShape& shape, const Collider2D* self, ui
             continue;
         *last++ = ref;
     }
-    // Layer, then filing, order, so a limited result is the same whatever the grid's layout.
-    if (last - first <= 16) {
-        for (uint32_t* i = first + 1; i < last; ++i)
-            for (uint32_t* j = i; j > first && j[-1] > j[0]; --j)
-                std::swap(j[-1], j[0]);
-    } else {
-        std::sort(first, last);
-    }
-    size_t count = 0;
-    for (const uint32_t* at = first; at != last; ++at) {
-        Collider2D* c = _layerSets[static_cast<size_t>(MaskIndex::LayerOf(*at))].Member(MaskIndex::IndexOf(*at));
-        if (grow) {
-            grow->push_back(c);
-            ++count;
-            continue;
-        }
-        out[count++] = c;
-        if (count == capacity)
-            break;
-    }
-    return static_cast<int>(count);
+    SortHits(first, last);
+    auto member = [this](uint32_t ref) {
+        return _layerSets[static_cast<size_t>(MaskIndex::LayerOf(ref))].Member(MaskIndex::IndexOf(ref));
+    };
+    return Emit(first, last, member, out, capacity, grow);
 }
 
 int PhysicsWorld::OverlapCollider(Collider2D& collider, const ContactFilter2D& filter,

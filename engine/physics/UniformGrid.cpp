@@ -31,6 +31,11 @@ inline UniformGrid::CellRange UniformGrid::RangeOf(const Bounds& b) const {
     return {cx(b.Min.x), cy(b.Min.y), cx(b.Max.x), cy(b.Max.y)};
 }
 
+inline int UniformGrid::CellOf(Vector2 p) const {
+    return CellIndex((p.y - _origin.y) * _inverseCell, _lastY) * _cellsX +
+           CellIndex((p.x - _origin.x) * _inverseCell, _lastX);
+}
+
 void UniformGrid::Build(std::span<const Bounds> boxes) {
     const int n = static_cast<int>(boxes.size());
     _cellsX = _cellsY = 0;
@@ -58,11 +63,12 @@ void UniformGrid::Build(std::span<const Bounds> boxes) {
     if (!any)
         all = {{0, 0}, {1, 1}};
 
-    const Vector2 extent = all.Size();
     float cell = std::max(static_cast<float>(sizeSum / n), 1e-3f);
     // Few, large cells for small sets; the count is bounded by the number of boxes.
     const double maxCells = std::max(64.0, 4.0 * n);
     for (;;) {
+        // The boxes grown by the margin, a quarter cell on each side.
+        const Vector2 extent = all.Size() + Vector2{0.5f * cell, 0.5f * cell};
         const double cx =
             std::min<double>(std::ceil(extent.x / cell), static_cast<double>(MAX_CELLS_PER_AXIS));
         const double cy =
@@ -74,7 +80,8 @@ void UniformGrid::Build(std::span<const Bounds> boxes) {
             break;
         cell *= static_cast<float>(std::sqrt(total / maxCells)) * 1.01f;
     }
-    _origin = all.Min;
+    _margin = 0.25f * cell;
+    _origin = all.Min - Vector2{_margin, _margin};
     _inverseCell = 1.0f / cell;
     _lastX = static_cast<float>(_cellsX - 1);
     _lastY = static_cast<float>(_cellsY - 1);
@@ -83,8 +90,9 @@ void UniformGrid::Build(std::span<const Bounds> boxes) {
     Reserve(_cellStart, static_cast<size_t>(cells) + 1);
     Reserve(_ranges, static_cast<size_t>(n));
     _cellStart.assign(static_cast<size_t>(cells) + 1, 0);
+    const Vector2 grow{_margin, _margin};
     for (const Bounds& b : boxes) {
-        const CellRange r = RangeOf(b);
+        const CellRange r = RangeOf({b.Min - grow, b.Max + grow});
         _ranges.push_back(r);
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x)
@@ -110,15 +118,14 @@ void UniformGrid::Build(std::span<const Bounds> boxes) {
 int UniformGrid::Query(const Bounds& box, std::span<int> out) const {
     if (_cellsX == 0)
         return 0;
-    const CellRange r = RangeOf(box);
     int* at = out.data();
     // Written without branches: the tests are unpredictable, and a miss costs more than them.
     // At most every box is counted, and one id more written past them.
     const BoxLanes::Lanes probe = BoxLanes::Probe(box);
     auto meets = [probe](const Item& it) { return BoxLanes::Meets(it.Key(), probe); };
-    if (r.x0 == r.x1 && r.y0 == r.y1) {
-        // One cell, the usual case for a small query: each of its boxes is there once.
-        const size_t c = static_cast<size_t>(r.y0 * _cellsX + r.x0);
+    const Vector2 half = box.Size() * 0.5f;
+    if (half.x <= _margin && half.y <= _margin) {
+        const size_t c = static_cast<size_t>(CellOf(box.Min + half));
         const Item* end = _items.data() + _cellStart[c + 1];
         for (const Item* it = _items.data() + _cellStart[c]; it != end; ++it) {
             *at = it->id;
@@ -126,18 +133,21 @@ int UniformGrid::Query(const Bounds& box, std::span<int> out) const {
         }
         return static_cast<int>(at - out.data());
     }
+    // A box is filed in every cell it is met in; it is reported from the first one of the
+    // query's: in the query's first column (row) any, else only one whose own first column
+    // (row) this is. A box filed here starts at or before this cell, so "at or after" means
+    // "here".
+    constexpr int ANY = INT16_MIN;
+    const CellRange r = RangeOf(box);
     for (int y = r.y0; y <= r.y1; ++y) {
-        const bool firstRow = y == r.y0;
+        const int fromY = y == r.y0 ? ANY : y;
         for (int x = r.x0; x <= r.x1; ++x) {
-            const bool firstColumn = x == r.x0;
+            const int fromX = x == r.x0 ? ANY : x;
             const size_t c = static_cast<size_t>(y * _cellsX + x);
             const Item* end = _items.data() + _cellStart[c + 1];
             for (const Item* it = _items.data() + _cellStart[c]; it != end; ++it) {
-                // Both boxes span this cell; report from the first cell they share: the query's
-                // first column or row, or else the box's own.
-                const bool here = (firstColumn | (it->x0 == x)) & (firstRow | (it->y0 == y));
                 *at = it->id;
-                at += meets(*it) & here;
+                at += meets(*it) & (it->x0 >= fromX) & (it->y0 >= fromY);
             }
         }
     }

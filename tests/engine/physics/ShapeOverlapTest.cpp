@@ -9,6 +9,7 @@
 #include <box2d/b2_distance.h>
 
 #include "PhysicsFixture.h"
+#include "engine/physics/FiledBody.h"
 #include "engine/physics/Physics2D.h"
 
 namespace {
@@ -274,8 +275,8 @@ TEST_F(ShapeOverlapTest, BrokenPolygonGivesNoShapeAndIsLogged) {
     EXPECT_FALSE(poly->OverlapPoint({0.5f, 0.5f}));
 }
 
-// The direct circle tests against Box2D's general one, on random convex polygons and capsules;
-// cases within a hair of touching are left out.
+// The direct circle tests against Box2D's general one, on random convex polygons, capsules and
+// rectangles (also as the world files them); cases within a hair of touching are left out.
 TEST(ShapeOverlapFastPath, AgreesWithBox2D) {
     uint32_t seed = 99;
     auto next = [&seed] {
@@ -298,7 +299,20 @@ TEST(ShapeOverlapFastPath, AgreesWithBox2D) {
         b2EdgeShape segment;
         const b2Shape* reference = nullptr;
         engine::ColliderShape other;
-        if (i % 2 == 0) {
+        engine::FiledBody filed;
+        if (i % 3 == 2) {
+            const Vector2 c{next() * 2 - 1, next() * 2 - 1};
+            const Vector2 half{0.01f + next(), 0.01f + next()};
+            const float angle = next() * 6.2831853f;
+            const Vector2 axisX{std::cos(angle), std::sin(angle)};
+            // Left-handed half the time, as a mirrored transform gives.
+            const Vector2 axisY = Vector2{-axisX.y, axisX.x} * (next() < 0.5f ? -1.0f : 1.0f);
+            hull.SetAsBox(half.x, half.y, b2Vec2(c.x, c.y), angle);
+            other.SetBox(c, axisX, axisY, half);
+            filed = engine::FiledBody::Of(other, &other, 0);
+            ASSERT_TRUE(filed.rounded);
+            reference = &hull;
+        } else if (i % 3 == 0) {
             b2Vec2 points[6];
             const int n = 3 + static_cast<int>(next() * 4);
             for (int k = 0; k < n; ++k)
@@ -337,9 +351,13 @@ TEST(ShapeOverlapFastPath, AgreesWithBox2D) {
         const bool expected = b2TestOverlap(&circle, 0, reference, 0, identity, identity);
         ASSERT_EQ(round.Overlaps(other), expected) << "case " << i;
         ASSERT_EQ(other.Overlaps(round), expected) << "case " << i;
+        if (filed.rounded) {
+            ASSERT_EQ(filed.TouchesCircle(center, radius), expected) << "case " << i;
+            ASSERT_EQ(filed.Overlaps(round), expected) << "case " << i;
+        }
         ++compared;
     }
-    EXPECT_GT(compared, 3000);
+    EXPECT_GT(compared, 2500);
 }
 
 } // namespace

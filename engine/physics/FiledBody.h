@@ -1,0 +1,68 @@
+#pragma once
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/ColliderShape.h"
+
+namespace engine {
+
+// What the narrow phase and the depth filter read about a filed collider, kept beside the broad
+// phase so testing a candidate never touches the collider. Circles and rectangles are held as
+// one form, a rounded rectangle (the points within `radius` of the rectangle of half sizes
+// `half` along `axisX` and its perpendicular), so a circle tests either without a branch; any
+// other shape is tested from the filed copy `shape`, which every non-circle has.
+struct FiledBody {
+    Vector2 center;
+    Vector2 axisX{1, 0};
+    Vector2 half;
+    float radius = 0;
+    float depth = 0;
+    const ColliderShape* shape = nullptr;
+    bool rounded = false; // center, axisX, half and radius describe it exactly
+
+    static FiledBody Of(const ColliderShape& filed, const ColliderShape* copy, float depth) {
+        FiledBody body;
+        body.depth = depth;
+        if (filed.Kind() == ColliderShape::EnumShapeKind::Circle) {
+            body.center = filed.CircleCenter();
+            body.radius = filed.CircleRadius();
+            body.rounded = true;
+            return body;
+        }
+        body.shape = copy;
+        if (filed.IsBox()) {
+            const ColliderShape::Box& box = filed.GetBox();
+            body.center = box.center;
+            body.axisX = box.axisX;
+            body.half = box.half;
+            body.rounded = true;
+        }
+        return body;
+    }
+    bool IsCircle() const { return rounded && !shape; }
+    // Exact for a rounded body; touching counts.
+    bool TouchesCircle(Vector2 c, float r) const {
+        const Vector2 d = c - center;
+        const float ex = std::max(std::fabs(d.x * axisX.x + d.y * axisX.y) - half.x, 0.0f);
+        const float ey = std::max(std::fabs(d.y * axisX.x - d.x * axisX.y) - half.y, 0.0f);
+        const float reach = r + radius;
+        return ex * ex + ey * ey <= reach * reach;
+    }
+    // Touching counts, as for ColliderShape::Overlaps.
+    bool Overlaps(const ColliderShape& other) const {
+        if (rounded && other.Kind() == ColliderShape::EnumShapeKind::Circle) // the common case, kept inline
+            return TouchesCircle(other.CircleCenter(), other.CircleRadius());
+        if (IsCircle())
+            return other.OverlapsCircle(center, radius);
+        return other.Overlaps(*shape);
+    }
+    static bool Touch(const FiledBody& a, const FiledBody& b) {
+        if (a.IsCircle())
+            return b.rounded ? b.TouchesCircle(a.center, a.radius) : b.shape->OverlapsCircle(a.center, a.radius);
+        if (b.IsCircle())
+            return a.rounded ? a.TouchesCircle(b.center, b.radius) : a.shape->OverlapsCircle(b.center, b.radius);
+        return a.shape->Overlaps(*b.shape);
+    }
+};
+
+} // namespace engine
