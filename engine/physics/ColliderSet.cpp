@@ -47,11 +47,10 @@ bool ColliderSet::Refile(int index, const Collider2D* c, bool listening) {
     }
     const FiledBody body = FiledBody::Of(shape, c->FiledShape(), c->Depth());
     FiledBody& filedBody = _bodies[i];
-    if (body.depth != filedBody.depth)
-        ++_version; // part of the snapshot, though not of the grid
+    if (!(body == filedBody))
+        ++_version; // a turn within the same bounds, or a new depth: not the grid's, but the snapshot's
     filedBody = body;
-    SetTrigger(index, c);
-    return true;
+    return true; // the trigger flag is current: every change is passed on at once
 }
 
 void ColliderSet::SetTrigger(int index, const Collider2D* c) {

@@ -29,8 +29,8 @@ public:
     void Clear();
     // Files the collider with its current shape; returns its index.
     int Add(Collider2D* c, bool listening);
-    // Takes the member's current shape and trigger flag; false when its listening changed,
-    // which needs a refill instead.
+    // Takes the member's current shape; false when its listening changed, which needs a refill
+    // instead.
     bool Refile(int index, const Collider2D* c, bool listening);
     void SetTrigger(int index, const Collider2D* c);
     // Changes whenever the snapshot or a trigger flag does (a filing, a moved member, a flag

@@ -1,5 +1,4 @@
 #pragma once
-#include <algorithm>
 #include <cmath>
 
 #include "engine/physics/ColliderShape.h"
@@ -19,6 +18,8 @@ struct FiledBody {
     float depth = 0;
     const ColliderShape* shape = nullptr;
     bool rounded = false; // center, axisX, half and radius describe it exactly
+
+    bool operator==(const FiledBody&) const = default;
 
     static FiledBody Of(const ColliderShape& filed, const ColliderShape* copy, float depth) {
         FiledBody body;
@@ -40,14 +41,16 @@ struct FiledBody {
         return body;
     }
     bool IsCircle() const { return rounded && !shape; }
-    // Exact for a rounded body; touching counts.
+    // Exact for a rounded body; touching counts. Without branches: the outcomes are unpredictable.
     bool TouchesCircle(Vector2 c, float r) const {
         const Vector2 d = c - center;
-        const float ex = std::max(std::fabs(d.x * axisX.x + d.y * axisX.y) - half.x, 0.0f);
-        const float ey = std::max(std::fabs(d.y * axisX.x - d.x * axisX.y) - half.y, 0.0f);
+        const float ex = Positive(std::fabs(d.x * axisX.x + d.y * axisX.y) - half.x);
+        const float ey = Positive(std::fabs(d.y * axisX.x - d.x * axisX.y) - half.y);
         const float reach = r + radius;
         return ex * ex + ey * ey <= reach * reach;
     }
+    // max(e, 0), exactly, which compilers may otherwise branch on.
+    static float Positive(float e) { return 0.5f * (e + std::fabs(e)); }
     // Touching counts, as for ColliderShape::Overlaps.
     bool Overlaps(const ColliderShape& other) const {
         if (rounded && other.Kind() == ColliderShape::EnumShapeKind::Circle) // the common case, kept inline

@@ -1,5 +1,6 @@
 #include "engine/physics/MaskIndex.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace engine {
@@ -46,21 +47,42 @@ void MaskIndex::Build(const LayerSets& sets) {
             _targets.push_back({set.Body(i), set.Member(i), set.IsTrigger(i)});
         }
     }
-    if (_ids.size() < _targets.size() + 1)
+    if (_ids.size() < _targets.size() + 1) {
         _ids.resize(2 * _targets.size() + 1);
+        _hits.resize(std::max(_ids.size(), MIN_HIT_ROOM));
+    }
     _grid.Build(_boxes);
     _built = true;
 }
 
+namespace {
+
+// Ascending; hits are usually one or two.
+void SortIds(int* first, int* last) {
+    if (last - first > 16) {
+        std::sort(first, last);
+        return;
+    }
+    for (int* i = first + 1; i < last; ++i)
+        for (int* j = i; j > first && j[-1] > j[0]; --j)
+            std::swap(j[-1], j[0]);
+}
+
+} // namespace
+
+// The outcomes are unpredictable, so they are added up rather than branched on.
 int MaskIndex::Find(const ColliderShape& shape, const Collider2D* self, const ContactFilter2D& filter) {
     int* const ids = _ids.data();
-    const int found = _grid.Query(shape.GetBounds(), _ids);
+    Collider2D** const hits = _hits.data();
+    const Bounds& box = shape.GetBounds();
+    // A small query reads one cell, whose boxes are in ascending order already.
+    const bool ordered = _grid.IsSmallQuery(box);
+    const int found = _grid.Query(box, _ids);
     const bool circle = shape.Kind() == ColliderShape::EnumShapeKind::Circle;
     const Vector2 center = shape.CircleCenter();
     const float radius = shape.CircleRadius();
     const bool skipTriggers = !filter.UseTriggers;
     int kept = 0;
-    // The outcomes are unpredictable, so they are added up rather than branched on.
     for (int k = 0; k < found; ++k) {
         const int id = ids[k];
         const Target& t = _targets[static_cast<size_t>(id)];
@@ -69,7 +91,13 @@ int MaskIndex::Find(const ColliderShape& shape, const Collider2D* self, const Co
         keep &= !(skipTriggers & t.trigger);
         keep &= filter.AcceptsDepth(t.body.depth);
         ids[kept] = id;
+        hits[kept] = t.member;
         kept += keep;
+    }
+    if (!ordered) {
+        SortIds(ids, ids + kept);
+        for (int k = 0; k < kept; ++k)
+            hits[k] = _targets[static_cast<size_t>(ids[k])].member;
     }
     return kept;
 }

@@ -35,11 +35,13 @@ public:
     // Counts a query at `use`; true when the grid is ready for it. `generation` is the world's
     // count of filings: while it stands still, nothing can have changed.
     bool Prepare(const LayerSets& sets, uint64_t generation, uint64_t use);
+    // Hits() always has room for this many, so a caller may read that far past the count.
+    static constexpr size_t MIN_HIT_ROOM = 8;
+
     // The members that `shape` overlaps, `self` excluded, as the filter lets through: returns
-    // how many, their ids ascending (in ref order) in Found(); Member(id) is the collider.
+    // how many, and puts them in Hits() in ref order.
     int Find(const ColliderShape& shape, const Collider2D* self, const ContactFilter2D& filter);
-    int* Found() { return _ids.data(); }
-    Collider2D* Member(int id) const { return _targets[static_cast<size_t>(id)].member; }
+    Collider2D* const* Hits() const { return _hits.data(); }
 
 private:
     // For this few queries after a change, scanning the layers is cheaper than a build.
@@ -62,6 +64,7 @@ private:
     std::vector<Bounds> _boxes;
     std::vector<Target> _targets; // in ref order
     std::vector<int> _ids;
+    std::vector<Collider2D*> _hits;
     UniformGrid _grid;
 };
 

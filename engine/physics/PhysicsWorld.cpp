@@ -128,6 +128,7 @@ void PhysicsWorld::RebuildLayer(int layer) {
     if (_refs.size() < room) {
         _refs.resize(2 * room);
         _indices.resize(2 * room);
+        _scanHits.resize(std::max(2 * room, MaskIndex::MIN_HIT_ROOM));
     }
 }
 
@@ -159,29 +160,24 @@ MaskIndex& PhysicsWorld::IndexFor(uint32_t mask) {
 
 namespace {
 
-// Ascending; hits are usually one or two.
-template <class T> void SortHits(T* first, T* last) {
-    if (last - first <= 16) {
-        for (T* i = first + 1; i < last; ++i)
-            for (T* j = i; j > first && j[-1] > j[0]; --j)
-                std::swap(j[-1], j[0]);
-    } else {
-        std::sort(first, last);
-    }
-}
-
-// Writes the hits in order: all of them into `grow` when given, else up to `capacity` into `out`.
-template <class T, class Resolve>
-int Emit(const T* first, const T* last, Resolve resolve, Collider2D** out, size_t capacity,
-         std::vector<Collider2D*>* grow) {
+// Puts the `n` hits, in order, into `grow` when given; else the first `capacity` of them into
+// `out`, clearing the rest of it. `hits` has room for MaskIndex::MIN_HIT_ROOM.
+int Emit(Collider2D* const* hits, size_t n, Collider2D** out, size_t capacity, std::vector<Collider2D*>* grow) {
     if (grow) {
-        for (const T* at = first; at != last; ++at)
-            grow->push_back(resolve(*at));
-        return static_cast<int>(last - first);
+        grow->insert(grow->end(), hits, hits + n);
+        return static_cast<int>(n);
     }
-    const size_t count = std::min(capacity, static_cast<size_t>(last - first));
-    for (size_t k = 0; k < count; ++k)
-        out[k] = resolve(first[k]);
+    const size_t count = std::min(n, capacity);
+    if (capacity <= MaskIndex::MIN_HIT_ROOM) {
+        // The usual small result array: a fixed run of selects, nothing to mispredict.
+        for (size_t k = 0; k < capacity; ++k) {
+            Collider2D* hit = hits[k];
+            out[k] = k < n ? hit : nullptr;
+        }
+    } else {
+        std::copy(hits, hits + count, out);
+        std::fill(out + count, out + capacity, nullptr);
+    }
     return static_cast<int>(count);
 }
 
@@ -190,17 +186,19 @@ int Emit(const T* first, const T* last, Resolve resolve, Collider2D** out, size_
 int PhysicsWorld::Collect(const ColliderShape& shape, const Collider2D* self, uint32_t mask,
                           const ContactFilter2D& filter, Collider2D** out, size_t capacity,
                           std::vector<Collider2D*>* grow) {
-    if (shape.IsEmpty() || mask == 0 || (!grow && capacity == 0))
+    if (shape.IsEmpty() || mask == 0 || (!grow && capacity == 0)) {
+        if (!grow)
+            std::fill(out, out + capacity, nullptr);
         return 0;
+    }
     for (uint32_t dirty = _dirtyLayers & mask; dirty; dirty &= dirty - 1)
         RebuildLayer(std::countr_zero(dirty));
+    // Hits are in layer, then filing, order, so a limited result is the same whatever the
+    // grid's layout.
     MaskIndex& index = IndexFor(mask);
     if (index.Prepare(_layerSets, _filings, ++_queryCount)) {
-        int* const first = index.Found();
-        int* const last = first + index.Find(shape, self, filter);
-        // Layer, then filing, order, so a limited result is the same whatever the grid's layout.
-        SortHits(first, last);
-        return Emit(first, last, [&index](int id) { return index.Member(id); }, out, capacity, grow);
+        const int n = index.Find(shape, self, filter);
+        return Emit(index.Hits(), static_cast<size_t>(n), out, capacity, grow);
     }
     // Until the mask's grid pays, each searched layer is scanned or walked in its own grid.
     const Bounds& box = shape.GetBounds();
@@ -226,23 +224,22 @@ int PhysicsWorld::Collect(const ColliderShape& shape, const Collider2D* self, ui
             continue;
         *last++ = ref;
     }
-    SortHits(first, last);
-    auto member = [this](uint32_t ref) {
-        return _layerSets[static_cast<size_t>(MaskIndex::LayerOf(ref))].Member(MaskIndex::IndexOf(ref));
-    };
-    return Emit(first, last, member, out, capacity, grow);
+    std::sort(first, last);
+    const size_t n = static_cast<size_t>(last - first);
+    for (size_t k = 0; k < n; ++k)
+        _scanHits[k] = _layerSets[static_cast<size_t>(MaskIndex::LayerOf(first[k]))].Member(MaskIndex::IndexOf(first[k]));
+    return Emit(_scanHits.data(), n, out, capacity, grow);
 }
 
 int PhysicsWorld::OverlapCollider(Collider2D& collider, const ContactFilter2D& filter,
                                   std::span<Collider2D*> results) {
-    int count = 0;
-    if (collider.IsActiveAndEnabled()) {
-        collider.RefreshShape();
-        count = Collect(collider._shape, &collider, QueryMask(&collider, filter), filter, results.data(),
-                        results.size(), nullptr);
+    if (!collider.IsActiveAndEnabled()) {
+        std::fill(results.begin(), results.end(), nullptr);
+        return 0;
     }
-    std::fill(results.begin() + count, results.end(), nullptr);
-    return count;
+    collider.RefreshShape();
+    return Collect(collider._shape, &collider, QueryMask(&collider, filter), filter, results.data(),
+                   results.size(), nullptr);
 }
 
 int PhysicsWorld::OverlapCollider(Collider2D& collider, const ContactFilter2D& filter,
@@ -256,10 +253,7 @@ int PhysicsWorld::OverlapCollider(Collider2D& collider, const ContactFilter2D& f
 
 int PhysicsWorld::OverlapShape(const ColliderShape& shape, const ContactFilter2D& filter,
                                std::span<Collider2D*> results) {
-    const int count =
-        Collect(shape, nullptr, QueryMask(nullptr, filter), filter, results.data(), results.size(), nullptr);
-    std::fill(results.begin() + count, results.end(), nullptr);
-    return count;
+    return Collect(shape, nullptr, QueryMask(nullptr, filter), filter, results.data(), results.size(), nullptr);
 }
 
 int PhysicsWorld::OverlapShape(const ColliderShape& shape, const ContactFilter2D& filter,

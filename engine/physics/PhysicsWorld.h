@@ -70,7 +70,8 @@ private:
     void File(Collider2D* c);
     uint32_t QueryMask(const Collider2D* self, const ContactFilter2D& filter) const;
     MaskIndex& IndexFor(uint32_t mask);
-    // The query core: stops at `capacity` unless `grow` is given.
+    // The query core: appends to `grow` when given, else fills the `capacity` slots of `out`
+    // (the hits, then nulls).
     int Collect(const ColliderShape& shape, const Collider2D* self, uint32_t mask,
                 const ContactFilter2D& filter, Collider2D** out, size_t capacity,
                 std::vector<Collider2D*>* grow);
@@ -88,6 +89,7 @@ private:
     bool _structureKnown = false;
     std::vector<uint32_t> _refs;
     std::vector<int> _indices;
+    std::vector<Collider2D*> _scanHits = std::vector<Collider2D*>(MaskIndex::MIN_HIT_ROOM);
     ContactTracker _contacts;
     int _generation = 0;
 };

@@ -123,8 +123,8 @@ int UniformGrid::Query(const Bounds& box, std::span<int> out) const {
     // At most every box is counted, and one id more written past them.
     const BoxLanes::Lanes probe = BoxLanes::Probe(box);
     auto meets = [probe](const Item& it) { return BoxLanes::Meets(it.Key(), probe); };
-    const Vector2 half = box.Size() * 0.5f;
-    if (half.x <= _margin && half.y <= _margin) {
+    if (IsSmallQuery(box)) {
+        const Vector2 half = box.Size() * 0.5f;
         const size_t c = static_cast<size_t>(CellOf(box.Min + half));
         const Item* end = _items.data() + _cellStart[c + 1];
         for (const Item* it = _items.data() + _cellStart[c]; it != end; ++it) {

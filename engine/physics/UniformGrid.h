@@ -25,10 +25,13 @@ public:
     int CellsX() const { return _cellsX; }
     int CellsY() const { return _cellsY; }
 
+    // A query no wider than twice the margin reads one cell, and so reports ascending ids.
+    bool IsSmallQuery(const Bounds& box) const {
+        const Vector2 half = box.Size() * 0.5f;
+        return half.x <= _margin && half.y <= _margin;
+    }
+
 private:
-    struct CellRange {
-        int16_t x0, y0, x1, y1;
-    };
     // A box filed in a cell, stored there so a query reads the cells front to back; with the
     // first cell it is filed in, for reporting it once. Packed to 24 bytes: the key is loaded
     // unaligned.
@@ -41,6 +44,9 @@ private:
             std::memcpy(&lanes, key, sizeof lanes);
             return lanes;
         }
+    };
+    struct CellRange {
+        int16_t x0, y0, x1, y1;
     };
     CellRange RangeOf(const Bounds& b) const;
     int CellOf(Vector2 p) const;

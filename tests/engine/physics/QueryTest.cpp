@@ -202,6 +202,40 @@ TEST_F(QueryTest, CachedShapesFollowEveryChange) {
     EXPECT_EQ(Physics2D::OverlapPoint({-5, 0}, {}, found), 1);
 }
 
+// Once a mask has been asked often enough for its own grid, that grid holds copies of the
+// targets: they follow a turn that keeps the bounds, and a trigger flag at once.
+TEST_F(QueryTest, AMaskGridFollowsTurnsWithinTheBoundsAndTriggerFlags) {
+    auto* bar = Box("bar", {0, 0}, {2, 0.2f}, 10);
+    bar->GetTransform().SetLocalEulerAngles({0, 0, 30});
+    for (int i = 0; i < 20; ++i)
+        Circle("filler", {10.0f + i, 5}, 0.3f, 10);
+    App().Step();
+    const ContactFilter2D filter = ContactFilter2D::ForMask(1u << 10, false);
+    std::vector<Collider2D*> found;
+    const Vector2 upperEnd{0.8f, 0.46f}; // on the bar at +30 degrees; at -30 its mirror is
+    auto hits = [&](Vector2 p) { return Physics2D::OverlapCircle(p, 0.05f, filter, found); };
+    auto askOften = [&] {
+        for (int i = 0; i < 12; ++i)
+            hits({20, 20});
+    };
+    askOften();
+    EXPECT_EQ(hits(upperEnd), 1);
+    EXPECT_EQ(hits({upperEnd.x, -upperEnd.y}), 0);
+    // The mirrored turn has the same bounds.
+    bar->GetTransform().SetLocalEulerAngles({0, 0, -30});
+    App().Step();
+    askOften();
+    EXPECT_EQ(hits(upperEnd), 0);
+    EXPECT_EQ(hits({upperEnd.x, -upperEnd.y}), 1);
+    bar->SetIsTrigger(true);
+    EXPECT_EQ(hits({upperEnd.x, -upperEnd.y}), 0);
+    askOften();
+    EXPECT_EQ(hits({upperEnd.x, -upperEnd.y}), 0);
+    bar->SetIsTrigger(false);
+    askOften();
+    EXPECT_EQ(hits({upperEnd.x, -upperEnd.y}), 1);
+}
+
 TEST_F(QueryTest, OverlapColliderExcludesOnlyItself) {
     SceneObject* o = Object("pair", {0, 0});
     auto* a = o->AddComponent<engine::CircleCollider2D>();
