@@ -47,6 +47,15 @@ void Transform::SetLocalPosition(Vector3 p) {
     _localPosition = p;
     // Movers set only this, every frame: the rest of the identity test is kept.
     _localIdentity = _rotationScaleIdentity && p == Vector3{};
+    if (!_dirty && !_owner->Parent()) {
+        // A root's world position is its local one: kept current here, while the values are at
+        // hand, so that readers need not come back to recompute it.
+        _worldPosition = p;
+        ++_worldVersion;
+        for (SceneObject* child : _owner->Children())
+            child->GetTransform().MarkDirty();
+        return;
+    }
     MarkDirtyForce();
 }
 

@@ -81,6 +81,9 @@ private:
     // What reading world values touches first, the local values after.
     SceneObject* _owner;
     mutable bool _dirty = true;
+    // Whether the local values are the identity: such a child copies its parent's world values.
+    bool _localIdentity = true;
+    bool _rotationScaleIdentity = true;
     mutable uint32_t _worldVersion = 0;
     mutable Vector3 _worldPosition;
     mutable Quaternion _worldRotation;
@@ -88,9 +91,6 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1, 1, 1};
-    // Whether the local values are the identity: such a child copies its parent's world values.
-    bool _localIdentity = true;
-    bool _rotationScaleIdentity = true;
     void LocalChanged();
 };
 

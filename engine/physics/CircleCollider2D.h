@@ -15,6 +15,7 @@ public:
 
 protected:
     void BuildShape(const Pose2D& pose, ColliderShape& out) const override;
+    bool BuildPlainShape(const Transform& t, ColliderShape& out) const override;
 
 private:
     float _radius = 0.5f;

@@ -61,12 +61,14 @@ void Collider2D::RefreshShape() {
         return;
     _poseVersion = version;
     _poseKnown = true;
-    const Pose2D pose = Pose2D::FromTransform(t);
-    _depth = pose.Depth;
-    if (!Finite(pose)) {
-        _shape.SetEmpty();
-    } else {
-        BuildShape(pose, _shape);
+    _depth = t.Position().z;
+    if (!BuildPlainShape(t, _shape)) {
+        const Pose2D pose = Pose2D::FromTransform(t);
+        if (!Finite(pose)) {
+            _shape.SetEmpty();
+        } else {
+            BuildShape(pose, _shape);
+        }
     }
     ++_shapeSerial;
 }

@@ -55,6 +55,9 @@ public:
 protected:
     Collider2D();
     virtual void BuildShape(const Pose2D& pose, ColliderShape& out) const = 0;
+    // Builds the shape from the world position and scale alone when this collider's shape
+    // allows (cheaper than a whole pose, and most queries' case); false leaves it to BuildShape.
+    virtual bool BuildPlainShape(const Transform&, ColliderShape&) const { return false; }
     // Call after changing what BuildShape reads.
     void ShapeChanged();
 
@@ -75,8 +78,8 @@ private:
     bool _listenerKnown = false;
     uint32_t _shapeSerial = 0; // counts rebuilds of _shape
     uint32_t _filedSerial = 0; // the rebuild _filedShape copies
-    ColliderShape _shape;
     std::unique_ptr<ColliderShape> _filedShape; // made at the first such filing
+    ColliderShape _shape; // last, as its circle and rectangle come first and the rest is seldom read
     // Refreshes the shape and takes the copy the world files.
     void FileShape();
 };

@@ -67,13 +67,14 @@ private:
     static void FillPolygon(b2PolygonShape& shape, const Vector2* vertices, int count, bool reversed);
     static Bounds PolygonBounds(const b2PolygonShape& shape);
 
+    // The often read first: the kind, bounds, circle and rectangle share the first cache lines.
     EnumShapeKind _kind = EnumShapeKind::Undefined;
     Bounds _bounds;
     b2CircleShape _circle;
-    b2PolygonShape _polygon;
     bool _plainPolygon = false; // at least three vertices and no degenerate edge: the fast circle test
     bool _isBox = false;        // a rectangle, with _box set: the fastest circle test
     Box _box;
+    b2PolygonShape _polygon;
     b2EdgeShape _edge;
     std::vector<b2PolygonShape> _pieces;
 };
