@@ -71,6 +71,8 @@ void Collider2D::RefreshShape() {
         }
     }
     ++_shapeSerial;
+    if (_registryIndex >= 0)
+        PhysicsWorld::Get().Stage(*this);
 }
 
 void Collider2D::FileShape() {

@@ -36,7 +36,12 @@ bool ColliderSet::Refile(int index, const Collider2D* c, bool listening) {
     if (((_flags[i] & LISTENING) != 0) != listening)
         return false;
     const ColliderShape& shape = c->WorldShape(); // as just filed
-    const Bounds& b = shape.GetBounds();
+    Refile(index, shape.GetBounds(), FiledBody::Of(shape, c->FiledShape(), c->Depth()));
+    return true; // the trigger flag is current: every change is passed on at once
+}
+
+void ColliderSet::Refile(int index, const Bounds& b, const FiledBody& body) {
+    const size_t i = static_cast<size_t>(index);
     Bounds& filed = _bounds[i];
     // Any change at all drops the grid; an unmoved set keeps it for the next frame.
     if (!(filed.Min == b.Min && filed.Max == b.Max)) {
@@ -45,12 +50,10 @@ bool ColliderSet::Refile(int index, const Collider2D* c, bool listening) {
         _gridBuilt = false;
         ++_version;
     }
-    const FiledBody body = FiledBody::Of(shape, c->FiledShape(), c->Depth());
     FiledBody& filedBody = _bodies[i];
     if (!(body == filedBody))
         ++_version; // a turn within the same bounds, or a new depth: not the grid's, but the snapshot's
     filedBody = body;
-    return true; // the trigger flag is current: every change is passed on at once
 }
 
 void ColliderSet::SetTrigger(int index, const Collider2D* c) {

@@ -32,6 +32,8 @@ public:
     // Takes the member's current shape; false when its listening changed, which needs a refill
     // instead.
     bool Refile(int index, const Collider2D* c, bool listening);
+    // Takes a member's new bounds and body, as its collider's shape now gives them.
+    void Refile(int index, const Bounds& bounds, const FiledBody& body);
     void SetTrigger(int index, const Collider2D* c);
     // Changes whenever the snapshot or a trigger flag does (a filing, a moved member, a flag
     // set), never going back.

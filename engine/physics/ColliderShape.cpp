@@ -100,7 +100,7 @@ void ColliderShape::SetCircle(Vector2 center, float radius) {
     radius = std::max(radius, 0.0f);
     _circle.m_p.Set(center.x, center.y);
     _circle.m_radius = radius;
-    _bounds = Bounds::FromCenter(center, {radius, radius});
+    _bounds = CircleBounds(center, radius);
 }
 
 void ColliderShape::FillPolygon(b2PolygonShape& shape, const Vector2* v, int count, bool reversed) {

@@ -46,6 +46,8 @@ public:
     bool IsBox() const { return _kind == EnumShapeKind::Convex && _isBox; }
     const Box& GetBox() const { return _box; }
     Vector2 CircleCenter() const { return {_circle.m_p.x, _circle.m_p.y}; }
+    // What a circle's bounds are: the same arithmetic wherever they are needed.
+    static Bounds CircleBounds(Vector2 center, float radius) { return Bounds::FromCenter(center, {radius, radius}); }
     float CircleRadius() const { return _circle.m_radius; }
 
     // Touching counts as overlapping.

@@ -21,15 +21,19 @@ struct FiledBody {
 
     bool operator==(const FiledBody&) const = default;
 
+    static FiledBody Circle(Vector2 center, float radius, float depth) {
+        FiledBody body;
+        body.center = center;
+        body.radius = radius;
+        body.depth = depth;
+        body.rounded = true;
+        return body;
+    }
     static FiledBody Of(const ColliderShape& filed, const ColliderShape* copy, float depth) {
+        if (filed.Kind() == ColliderShape::EnumShapeKind::Circle)
+            return Circle(filed.CircleCenter(), filed.CircleRadius(), depth);
         FiledBody body;
         body.depth = depth;
-        if (filed.Kind() == ColliderShape::EnumShapeKind::Circle) {
-            body.center = filed.CircleCenter();
-            body.radius = filed.CircleRadius();
-            body.rounded = true;
-            return body;
-        }
         body.shape = copy;
         if (filed.IsBox()) {
             const ColliderShape::Box& box = filed.GetBox();

@@ -53,9 +53,13 @@ void PhysicsWorld::Register(Collider2D* c) {
     if (!PhysicsLayers::IsValid(layer))
         Log::Error("collider on \"" + c->GetSceneObject()->Name() + "\": layer " + std::to_string(layer) +
                    " is outside 0-31, using 0");
-    c->_registryIndex = static_cast<int>(_colliders.size());
+    c->_registryIndex = static_cast<int>(_entries.size());
     c->_snapLayer = LayerOf(c);
-    _colliders.push_back(c);
+    Entry entry;
+    entry.collider = c;
+    entry.transform = &c->GetSceneObject()->GetTransform();
+    entry.layer = c->_snapLayer;
+    _entries.push_back(entry);
     _dirtyLayers |= 1u << c->_snapLayer;
 }
 
@@ -63,10 +67,9 @@ void PhysicsWorld::Unregister(Collider2D* c) {
     const int index = c->_registryIndex;
     if (index < 0)
         return;
-    Collider2D* last = _colliders.back();
-    _colliders[static_cast<size_t>(index)] = last;
-    last->_registryIndex = index;
-    _colliders.pop_back();
+    _entries[static_cast<size_t>(index)] = _entries.back();
+    _entries[static_cast<size_t>(index)].collider->_registryIndex = index;
+    _entries.pop_back();
     c->_registryIndex = -1;
     c->_setIndex = -1;
     _dirtyLayers |= 1u << c->_snapLayer;
@@ -85,6 +88,18 @@ void PhysicsWorld::File(Collider2D* c) {
     c->_setIndex = -1; // its old index may already belong to another member
     c->FileShape();
     c->_setIndex = _layerSets[static_cast<size_t>(c->_snapLayer)].Add(c, c->HasListener());
+    _entries[static_cast<size_t>(c->_registryIndex)].setIndex = c->_setIndex;
+}
+
+void PhysicsWorld::Stage(const Collider2D& c) {
+    Entry& e = _entries[static_cast<size_t>(c._registryIndex)];
+    e.staged = c._shape.Kind() == ColliderShape::EnumShapeKind::Circle;
+    if (!e.staged)
+        return; // other shapes keep a filed copy on the collider, taken at the sync
+    e.stagedVersion = c._poseVersion;
+    e.center = c._shape.CircleCenter();
+    e.radius = c._shape.CircleRadius();
+    e.depth = c._depth;
 }
 
 void PhysicsWorld::SyncTransforms() {
@@ -93,17 +108,23 @@ void PhysicsWorld::SyncTransforms() {
     const bool recheck = !_structureKnown || structure != _structureSeen;
     _structureKnown = true;
     _structureSeen = structure;
-    for (Collider2D* c : _colliders) {
-        int layer = c->_snapLayer;
+    for (Entry& e : _entries) {
+        int layer = e.layer;
         if (recheck) {
-            const int now = LayerOf(c);
+            const int now = LayerOf(e.collider);
             if (now != layer) {
                 _dirtyLayers |= (1u << layer) | (1u << now);
-                c->_snapLayer = layer = now;
+                e.collider->_snapLayer = e.layer = layer = now;
             }
         }
         if ((_dirtyLayers >> layer) & 1u)
             continue; // refilled below
+        if (!recheck && e.staged && e.transform->WorldVersion() == e.stagedVersion) {
+            _layerSets[static_cast<size_t>(layer)].Refile(e.setIndex, ColliderShape::CircleBounds(e.center, e.radius),
+                                                          FiledBody::Circle(e.center, e.radius, e.depth));
+            continue;
+        }
+        Collider2D* c = e.collider;
         c->FileShape();
         ColliderSet& set = _layerSets[static_cast<size_t>(layer)];
         const bool listening = recheck ? c->HasListener() : set.IsListening(c->_setIndex);
@@ -118,13 +139,13 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::RebuildLayer(int layer) {
     ColliderSet& set = _layerSets[static_cast<size_t>(layer)];
     set.Clear();
-    for (Collider2D* c : _colliders)
-        if (c->_snapLayer == layer)
-            File(c);
+    for (const Entry& e : _entries)
+        if (e.layer == layer)
+            File(e.collider);
     _dirtyLayers &= ~(1u << layer);
     ++_filings;
     // Room for every collider as a candidate, kept, so queries never grow it in a running battle.
-    const size_t room = _colliders.size() + 1;
+    const size_t room = _entries.size() + 1;
     if (_refs.size() < room) {
         _refs.resize(2 * room);
         _indices.resize(2 * room);

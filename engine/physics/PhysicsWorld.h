@@ -42,7 +42,7 @@ public:
     // SyncTransforms, then the contact pass and its enter and exit events.
     void Step();
 
-    int ColliderCount() const { return static_cast<int>(_colliders.size()); }
+    int ColliderCount() const { return static_cast<int>(_entries.size()); }
     int ContactCount() const { return _contacts.ContactCount(); }
     // For the contact pass: valid right after SyncTransforms.
     ColliderSet& LayerContents(int layer) { return _layerSets[static_cast<size_t>(layer)]; }
@@ -68,6 +68,8 @@ private:
     static int LayerOf(const Collider2D* c);
     void RebuildLayer(int layer);
     void File(Collider2D* c);
+    // Called by a collider that rebuilt its shape: a circle is kept here for the next sync.
+    void Stage(const Collider2D& c);
     uint32_t QueryMask(const Collider2D* self, const ContactFilter2D& filter) const;
     MaskIndex& IndexFor(uint32_t mask);
     // The query core: appends to `grow` when given, else fills the `capacity` slots of `out`
@@ -76,8 +78,23 @@ private:
                 const ContactFilter2D& filter, Collider2D** out, size_t capacity,
                 std::vector<Collider2D*>* grow);
 
+    // A registered collider, with what the sync reads about it kept here, so that one whose
+    // circle was rebuilt since (by its own query, as a projectile's is) and has not moved again
+    // is refiled without being touched: in a crowd, each object read costs cache misses.
+    struct Entry {
+        Collider2D* collider;
+        const Transform* transform; // its object's
+        int layer = 0;              // the collider's _snapLayer
+        int setIndex = -1;          // and _setIndex
+        uint32_t stagedVersion = 0; // the transform's world version the staged circle is at
+        bool staged = false;
+        Vector2 center;
+        float radius = 0;
+        float depth = 0;
+    };
+
     PhysicsLayers _layers;
-    std::vector<Collider2D*> _colliders;
+    std::vector<Entry> _entries; // by registry index
     MaskIndex::LayerSets _layerSets;
     uint32_t _dirtyLayers = 0;
     // The masks queries used lately, each with its broad phase.

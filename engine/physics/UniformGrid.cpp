@@ -31,9 +31,16 @@ inline UniformGrid::CellRange UniformGrid::RangeOf(const Bounds& b) const {
     return {cx(b.Min.x), cy(b.Min.y), cx(b.Max.x), cy(b.Max.y)};
 }
 
-inline int UniformGrid::CellOf(Vector2 p) const {
-    return CellIndex((p.y - _origin.y) * _inverseCell, _lastY) * _cellsX +
-           CellIndex((p.x - _origin.x) * _inverseCell, _lastX);
+// A box meeting the query has min <= query max and max >= query min, so, rounding being
+// monotonic, its grown range starts at or before the cell of (query max - margin) and ends at or
+// after the cell of (query min + margin). When the first of these is not past the second, the
+// second is in every such box's range: one cell holds them all. Computed with the very
+// arithmetic the filing used, so it holds at any coordinates.
+bool UniformGrid::SmallQueryCell(const Bounds& box, size_t& cell) const {
+    const Vector2 grow{_margin, _margin};
+    const CellRange r = RangeOf({box.Max - grow, box.Min + grow});
+    cell = static_cast<size_t>(r.y1 * _cellsX + r.x1);
+    return r.x0 <= r.x1 && r.y0 <= r.y1;
 }
 
 void UniformGrid::Build(std::span<const Bounds> boxes) {
@@ -123,9 +130,8 @@ int UniformGrid::Query(const Bounds& box, std::span<int> out) const {
     // At most every box is counted, and one id more written past them.
     const BoxLanes::Lanes probe = BoxLanes::Probe(box);
     auto meets = [probe](const Item& it) { return BoxLanes::Meets(it.Key(), probe); };
-    if (IsSmallQuery(box)) {
-        const Vector2 half = box.Size() * 0.5f;
-        const size_t c = static_cast<size_t>(CellOf(box.Min + half));
+    size_t c;
+    if (SmallQueryCell(box, c)) {
         const Item* end = _items.data() + _cellStart[c + 1];
         for (const Item* it = _items.data() + _cellStart[c]; it != end; ++it) {
             *at = it->id;

@@ -25,10 +25,10 @@ public:
     int CellsX() const { return _cellsX; }
     int CellsY() const { return _cellsY; }
 
-    // A query no wider than twice the margin reads one cell, and so reports ascending ids.
+    // A query about as small as twice the margin reads one cell, and so reports ascending ids.
     bool IsSmallQuery(const Bounds& box) const {
-        const Vector2 half = box.Size() * 0.5f;
-        return half.x <= _margin && half.y <= _margin;
+        size_t cell;
+        return SmallQueryCell(box, cell);
     }
 
 private:
@@ -49,7 +49,7 @@ private:
         int16_t x0, y0, x1, y1;
     };
     CellRange RangeOf(const Bounds& b) const;
-    int CellOf(Vector2 p) const;
+    bool SmallQueryCell(const Bounds& box, size_t& cell) const;
 
     std::vector<CellRange> _ranges; // per box, during a build
     std::vector<int> _cellStart;    // per cell, offset into _items; one extra at the end
