@@ -49,7 +49,7 @@ void MaskIndex::Build(const LayerSets& sets) {
     }
     if (_ids.size() < _targets.size() + 1) {
         _ids.resize(2 * _targets.size() + 1);
-        _hits.resize(std::max(_ids.size(), MIN_HIT_ROOM));
+        _hits.resize(_ids.size() + MIN_HIT_ROOM);
     }
     _grid.Build(_boxes);
     _built = true;
@@ -75,9 +75,8 @@ int MaskIndex::Find(const ColliderShape& shape, const Collider2D* self, const Co
     int* const ids = _ids.data();
     Collider2D** const hits = _hits.data();
     const Bounds& box = shape.GetBounds();
-    // A small query reads one cell, whose boxes are in ascending order already.
-    const bool ordered = _grid.IsSmallQuery(box);
-    const int found = _grid.Query(box, _ids);
+    bool ordered;
+    const int found = _grid.Query(box, _ids, ordered);
     const bool circle = shape.Kind() == ColliderShape::EnumShapeKind::Circle;
     const Vector2 center = shape.CircleCenter();
     const float radius = shape.CircleRadius();
@@ -99,6 +98,7 @@ int MaskIndex::Find(const ColliderShape& shape, const Collider2D* self, const Co
         for (int k = 0; k < kept; ++k)
             hits[k] = _targets[static_cast<size_t>(ids[k])].member;
     }
+    std::fill_n(hits + kept, MIN_HIT_ROOM, nullptr);
     return kept;
 }
 

@@ -35,8 +35,8 @@ public:
     // Counts a query at `use`; true when the grid is ready for it. `generation` is the world's
     // count of filings: while it stands still, nothing can have changed.
     bool Prepare(const LayerSets& sets, uint64_t generation, uint64_t use);
-    // Hits() holds at least this many entries, so a caller may read that many whatever the
-    // count (those past it are stale and not to be followed).
+    // Hits() has this many nulls after the hits, so a caller may copy that many whatever the
+    // count.
     static constexpr size_t MIN_HIT_ROOM = 8;
 
     // The members that `shape` overlaps, `self` excluded, as the filter lets through: returns

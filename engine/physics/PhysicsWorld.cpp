@@ -149,7 +149,7 @@ void PhysicsWorld::RebuildLayer(int layer) {
     if (_refs.size() < room) {
         _refs.resize(2 * room);
         _indices.resize(2 * room);
-        _scanHits.resize(std::max(2 * room, MaskIndex::MIN_HIT_ROOM));
+        _scanHits.resize(2 * room + MaskIndex::MIN_HIT_ROOM);
     }
 }
 
@@ -182,19 +182,18 @@ MaskIndex& PhysicsWorld::IndexFor(uint32_t mask) {
 namespace {
 
 // Puts the `n` hits, in order, into `grow` when given; else the first `capacity` of them into
-// `out`, clearing the rest of it. `hits` has room for MaskIndex::MIN_HIT_ROOM.
-int Emit(Collider2D* const* hits, size_t n, Collider2D** out, size_t capacity, std::vector<Collider2D*>* grow) {
+// `out`, clearing the rest of it. `hits` is followed by MaskIndex::MIN_HIT_ROOM nulls.
+inline int Emit(Collider2D* const* hits, size_t n, Collider2D** out, size_t capacity,
+                std::vector<Collider2D*>* grow) {
     if (grow) {
         grow->insert(grow->end(), hits, hits + n);
         return static_cast<int>(n);
     }
     const size_t count = std::min(n, capacity);
     if (capacity <= MaskIndex::MIN_HIT_ROOM) {
-        // The usual small result array: a fixed run of selects, nothing to mispredict.
-        for (size_t k = 0; k < capacity; ++k) {
-            Collider2D* hit = hits[k];
-            out[k] = k < n ? hit : nullptr;
-        }
+        // The usual small result array: copied whole, hits and then nulls, whatever the count.
+        for (size_t k = 0; k < capacity; ++k)
+            out[k] = hits[k];
     } else {
         std::copy(hits, hits + count, out);
         std::fill(out + count, out + capacity, nullptr);
@@ -249,6 +248,7 @@ int PhysicsWorld::Collect(const ColliderShape& shape, const Collider2D* self, ui
     const size_t n = static_cast<size_t>(last - first);
     for (size_t k = 0; k < n; ++k)
         _scanHits[k] = _layerSets[static_cast<size_t>(MaskIndex::LayerOf(first[k]))].Member(MaskIndex::IndexOf(first[k]));
+    std::fill_n(_scanHits.begin() + static_cast<std::ptrdiff_t>(n), MaskIndex::MIN_HIT_ROOM, nullptr);
     return Emit(_scanHits.data(), n, out, capacity, grow);
 }
 

@@ -36,7 +36,7 @@ inline UniformGrid::CellRange UniformGrid::RangeOf(const Bounds& b) const {
 // after the cell of (query min + margin). When the first of these is not past the second, the
 // second is in every such box's range: one cell holds them all. Computed with the very
 // arithmetic the filing used, so it holds at any coordinates.
-bool UniformGrid::SmallQueryCell(const Bounds& box, size_t& cell) const {
+inline bool UniformGrid::SmallQueryCell(const Bounds& box, size_t& cell) const {
     const Vector2 grow{_margin, _margin};
     const CellRange r = RangeOf({box.Max - grow, box.Min + grow});
     cell = static_cast<size_t>(r.y1 * _cellsX + r.x1);
@@ -123,6 +123,12 @@ void UniformGrid::Build(std::span<const Bounds> boxes) {
 }
 
 int UniformGrid::Query(const Bounds& box, std::span<int> out) const {
+    bool ascending;
+    return Query(box, out, ascending);
+}
+
+int UniformGrid::Query(const Bounds& box, std::span<int> out, bool& ascending) const {
+    ascending = true;
     if (_cellsX == 0)
         return 0;
     int* at = out.data();
@@ -139,6 +145,7 @@ int UniformGrid::Query(const Bounds& box, std::span<int> out) const {
         }
         return static_cast<int>(at - out.data());
     }
+    ascending = false;
     // A box is filed in every cell it is met in; it is reported from the first one of the
     // query's: in the query's first column (row) any, else only one whose own first column
     // (row) this is. A box filed here starts at or before this cell, so "at or after" means

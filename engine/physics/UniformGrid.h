@@ -25,11 +25,9 @@ public:
     int CellsX() const { return _cellsX; }
     int CellsY() const { return _cellsY; }
 
-    // A query about as small as twice the margin reads one cell, and so reports ascending ids.
-    bool IsSmallQuery(const Bounds& box) const {
-        size_t cell;
-        return SmallQueryCell(box, cell);
-    }
+    // As Query, also telling whether the ids came out ascending: they do for a query about as
+    // small as twice the margin, which reads one cell.
+    int Query(const Bounds& box, std::span<int> out, bool& ascending) const;
 
 private:
     // A box filed in a cell, stored there so a query reads the cells front to back; with the

@@ -60,9 +60,10 @@ TEST(UniformGridTest, QueriesMatchBruteForce) {
                 const float r = q % 7 == 0 ? rnd.Next() * 10 : rnd.Next() * 0.4f;
                 query = Bounds::FromCenter(c, {r, r * (0.5f + rnd.Next())});
             }
-            const int n = grid.Query(query, out);
+            bool ascending;
+            const int n = grid.Query(query, out, ascending);
             std::vector<int> found(out.begin(), out.begin() + n);
-            if (grid.IsSmallQuery(query)) {
+            if (ascending) {
                 ASSERT_TRUE(std::is_sorted(found.begin(), found.end())) << crowd.name << " query " << q;
             }
             std::sort(found.begin(), found.end());
