@@ -73,6 +73,8 @@ int ColliderSet::Query(const Bounds& box, std::span<int> out, int searches) {
         int* at = out.data();
         const BoxLanes::Lanes probe = BoxLanes::Probe(box);
         const BoxLanes::Lanes* keys = _keys.data();
+        // Unrolled: the contact pass scans thousands of members for each listener.
+#pragma GCC unroll 4
         for (int i = 0; i < n; ++i) {
             *at = i;
             at += BoxLanes::Meets(keys[i], probe);
