@@ -74,6 +74,15 @@ TEST_F(Transforms, WorldValuesFollowAMovedAncestorAfterBeingRead) {
     root->GetTransform().SetLocalEulerAngles({0, 0, 90});
     ExpectNear(leaf->GetTransform().Position(), {9, 1, 0});
     ExpectNear(mid->GetTransform().Position(), {10, 1, 0});
+    // A root moved while clean, again after its descendants were read, and twice unread.
+    const uint32_t version = leaf->GetTransform().WorldVersion();
+    root->GetTransform().SetLocalPosition({20, 0, 0});
+    ExpectNear(leaf->GetTransform().Position(), {19, 1, 0});
+    EXPECT_NE(leaf->GetTransform().WorldVersion(), version);
+    root->GetTransform().SetLocalPosition({30, 0, 0});
+    root->GetTransform().SetLocalPosition({40, 0, 0});
+    ExpectNear(root->GetTransform().Position(), {40, 0, 0});
+    ExpectNear(leaf->GetTransform().Position(), {39, 1, 0});
 }
 
 struct AxisCase {
