@@ -21,8 +21,7 @@ uint64_t MaskIndex::Stamp(const LayerSets& sets, uint32_t mask) {
     return stamp;
 }
 
-bool MaskIndex::Prepare(const LayerSets& sets, uint64_t generation, uint64_t use) {
-    _lastUse = use;
+bool MaskIndex::PrepareChanged(const LayerSets& sets, uint64_t generation) {
     if (generation != _generation) {
         _generation = generation;
         const uint64_t stamp = Stamp(sets, _mask);

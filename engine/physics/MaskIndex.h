@@ -34,7 +34,12 @@ public:
     void Reset(uint32_t mask);
     // Counts a query at `use`; true when the grid is ready for it. `generation` is the world's
     // count of filings: while it stands still, nothing can have changed.
-    bool Prepare(const LayerSets& sets, uint64_t generation, uint64_t use);
+    bool Prepare(const LayerSets& sets, uint64_t generation, uint64_t use) {
+        _lastUse = use;
+        if (generation == _generation && _built)
+            return true; // the usual case, kept inline
+        return PrepareChanged(sets, generation);
+    }
     // Hits() has this many nulls after the hits, so a caller may copy that many whatever the
     // count.
     static constexpr size_t MIN_HIT_ROOM = 8;
@@ -48,6 +53,7 @@ private:
     // For this few queries after a change, scanning the layers is cheaper than a build.
     static constexpr int SCAN_QUERIES = 8;
     static uint64_t Stamp(const LayerSets& sets, uint32_t mask);
+    bool PrepareChanged(const LayerSets& sets, uint64_t generation);
     void Build(const LayerSets& sets);
 
     uint32_t _mask = 0;

@@ -15,11 +15,6 @@
 
 namespace engine {
 
-PhysicsWorld& PhysicsWorld::Get() {
-    static PhysicsWorld* world = new PhysicsWorld();
-    return *world;
-}
-
 void PhysicsWorld::RegisterComponents() {
     ComponentRegistry::Register<BoxCollider2D>();
     ComponentRegistry::Register<CircleCollider2D>();

@@ -27,7 +27,10 @@ class Application;
 class PhysicsWorld {
 public:
     // Created on first use and never freed: colliders may still unregister at process exit.
-    static PhysicsWorld& Get();
+    static PhysicsWorld& Get() {
+        static PhysicsWorld* const world = new PhysicsWorld();
+        return *world;
+    }
     // Makes the collider types known to object templates.
     static void RegisterComponents();
     // Registers the components, reads the layer settings, and runs Step in the application's
