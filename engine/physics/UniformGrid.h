@@ -22,9 +22,6 @@ public:
     void Build(std::span<const Bounds> boxes) override;
     int Query(const Bounds& box, std::span<int> out) const override;
 
-    int CellsX() const { return _cellsX; }
-    int CellsY() const { return _cellsY; }
-
     // As Query, also telling whether the ids came out ascending: they do for a query about as
     // small as twice the margin, which reads one cell.
     int Query(const Bounds& box, std::span<int> out, bool& ascending) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Random.h"
 #include "engine/physics/UniformGrid.h"
 
 namespace {
@@ -11,14 +12,6 @@ namespace {
 using engine::Bounds;
 using engine::UniformGrid;
 using engine::Vector2;
-
-struct Random {
-    uint32_t state;
-    float Next() {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-    }
-};
 
 std::vector<int> Expected(const std::vector<Bounds>& boxes, const Bounds& query) {
     std::vector<int> ids;
@@ -37,11 +30,11 @@ TEST(UniformGridTest, QueriesMatchBruteForce) {
         float spread;
     };
     for (const Crowd& crowd : {Crowd{"near", {0, 0}, 30}, Crowd{"far", {250000, -125000}, 30}}) {
-        Random rnd{7};
+        engine::Random rnd(7);
         std::vector<Bounds> boxes;
         for (int i = 0; i < 400; ++i) {
-            const Vector2 c = crowd.origin + Vector2{rnd.Next(), rnd.Next()} * crowd.spread;
-            const Vector2 half = i % 50 == 0 ? Vector2{} : Vector2{0.05f + rnd.Next(), 0.05f + rnd.Next() * 2};
+            const Vector2 c = crowd.origin + Vector2{rnd.Value(), rnd.Value()} * crowd.spread;
+            const Vector2 half = i % 50 == 0 ? Vector2{} : Vector2{0.05f + rnd.Value(), 0.05f + rnd.Value() * 2};
             boxes.push_back(Bounds::FromCenter(c, half));
         }
         boxes.push_back(Bounds::FromCenter(crowd.origin, {40, 0.5f}));
@@ -53,12 +46,12 @@ TEST(UniformGridTest, QueriesMatchBruteForce) {
             if (q % 3 == 0) {
                 // Exactly touching one box from the right, at any size.
                 const Bounds& b = boxes[static_cast<size_t>(q) % boxes.size()];
-                const float w = rnd.Next() * (q % 2 ? 0.1f : 3.0f);
+                const float w = rnd.Value() * (q % 2 ? 0.1f : 3.0f);
                 query = {{b.Max.x, b.Min.y}, {b.Max.x + w, b.Min.y + w}};
             } else {
-                const Vector2 c = crowd.origin + Vector2{rnd.Next(), rnd.Next()} * (crowd.spread + 4) - Vector2{2, 2};
-                const float r = q % 7 == 0 ? rnd.Next() * 10 : rnd.Next() * 0.4f;
-                query = Bounds::FromCenter(c, {r, r * (0.5f + rnd.Next())});
+                const Vector2 c = crowd.origin + Vector2{rnd.Value(), rnd.Value()} * (crowd.spread + 4) - Vector2{2, 2};
+                const float r = q % 7 == 0 ? rnd.Value() * 10 : rnd.Value() * 0.4f;
+                query = Bounds::FromCenter(c, {r, r * (0.5f + rnd.Value())});
             }
             bool ascending;
             const int n = grid.Query(query, out, ascending);
