@@ -81,7 +81,7 @@ void Advance(std::vector<Mover>& movers) {
 // with an "AttackCollider" child circle), all moving every frame, plus a few static blockers.
 class CrowdedBattle {
 public:
-    explicit CrowdedBattle(bool everyEnemyListens) {
+    CrowdedBattle(bool everyEnemyListens, bool batched) : _batched(batched) {
         engine::Log::SetConsoleEnabled(false);
         _dataDir = std::filesystem::temp_directory_path() / ("bench-physics-" + std::to_string(::getpid()));
         engine::AppOptions o;
@@ -148,6 +148,8 @@ public:
                                     {std::cos(angle) * speed, std::sin(angle) * speed}});
         }
         _filter = engine::ContactFilter2D::ForMask(TARGET_MASK, false);
+        _batchResults.resize(_attack.size() * _results.size());
+        _batchCounts.resize(_attack.size());
         for (int i = 0; i < 300; ++i)
             Frame(); // warm: every buffer at its working size
     }
@@ -166,8 +168,13 @@ public:
         Advance(_enemies);
         Advance(_projectiles);
         const auto t1 = Clock::now();
-        for (Collider2D* c : _attack)
-            _hits += static_cast<uint64_t>(c->OverlapCollider(_filter, _results));
+        if (_batched) {
+            _hits += static_cast<uint64_t>(engine::PhysicsWorld::Get().OverlapColliders(
+                _attack, _filter, _batchResults, _results.size(), _batchCounts));
+        } else {
+            for (Collider2D* c : _attack)
+                _hits += static_cast<uint64_t>(c->OverlapCollider(_filter, _results));
+        }
         const auto t2 = Clock::now();
         engine::PhysicsWorld::Get().Step();
         const auto t3 = Clock::now();
@@ -193,16 +200,20 @@ private:
     std::vector<Collider2D*> _attack;
     engine::ContactFilter2D _filter;
     std::array<Collider2D*, 5> _results{};
+    bool _batched;
+    std::vector<Collider2D*> _batchResults; // five slots a projectile
+    std::vector<int> _batchCounts;
     uint64_t _hits = 0;
     double _moveTime = 0, _queryTime = 0, _stepTime = 0, _engineTime = 0;
 
     template <class D> static double Ms(D d) { return std::chrono::duration<double, std::milli>(d).count(); }
 };
 
-// Arg 0: listeners on the player and the wave triggers only (the game's case); 1: also on
-// every enemy, so the contact pass tracks every projectile-enemy pair.
+// First arg 0: listeners on the player and the wave triggers only (the game's case); 1: also on
+// every enemy, so the contact pass tracks every projectile-enemy pair. Second arg 1: the
+// projectiles ask in one batch, as a projectile pool does; 0: each asks with its own call.
 void BM_CrowdedBattleFrame(benchmark::State& state) {
-    CrowdedBattle battle(state.range(0) != 0);
+    CrowdedBattle battle(state.range(0) != 0, state.range(1) != 0);
     const uint64_t hitsBefore = battle.Hits();
     const uint64_t heardBefore = Listener::heard;
     battle.ResetTimes();
@@ -224,7 +235,7 @@ void BM_CrowdedBattleFrame(benchmark::State& state) {
     state.counters["events/frame"] = static_cast<double>(Listener::heard - heardBefore) / frames;
     state.counters["contacts"] = engine::PhysicsWorld::Get().ContactCount();
 }
-BENCHMARK(BM_CrowdedBattleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_CrowdedBattleFrame)->Args({0, 1})->Args({0, 0})->Args({1, 1})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The floor for the same work: plain arrays of circles, a counting-sort grid over the targets
 // rebuilt every frame, exact circle tests. No scene objects, shapes or filters.

@@ -9,16 +9,17 @@ namespace engine {
 // extension, which every target we build has.
 struct BoxLanes {
     using Lanes = float __attribute__((vector_size(16)));
+    using Ints = int __attribute__((vector_size(16))); // what compares of Lanes give: all ones where true
 
     static Lanes Key(const Bounds& b) { return Lanes{b.Min.x, b.Min.y, -b.Max.x, -b.Max.y}; }
     static Lanes Probe(const Bounds& b) { return Lanes{b.Max.x, b.Max.y, -b.Min.x, -b.Min.y}; }
-    static bool Meets(Lanes key, Lanes probe) {
+    static bool Meets(Lanes key, Lanes probe) { return Bits(key <= probe) == 0xF; }
+    // Bit i set where lane i of a compare holds.
+    static unsigned Bits(Ints holds) {
 #if defined(__SSE__)
-        return __builtin_ia32_movmskps(reinterpret_cast<Lanes>(key <= probe)) == 0xF;
+        return static_cast<unsigned>(__builtin_ia32_movmskps(reinterpret_cast<Lanes>(holds)));
 #else
-        using Halves = unsigned long long __attribute__((vector_size(16)));
-        const Halves le = reinterpret_cast<Halves>(key <= probe); // all ones in a lane that holds
-        return (le[0] & le[1]) == ~0ull;
+        return (holds[0] & 1u) | (holds[1] & 2u) | (holds[2] & 4u) | (holds[3] & 8u);
 #endif
     }
 };

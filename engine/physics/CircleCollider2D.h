@@ -15,7 +15,7 @@ public:
 
 protected:
     void BuildShape(const Pose2D& pose, ColliderShape& out) const override;
-    bool BuildPlainShape(const Transform& t, ColliderShape& out) const override;
+    float PlainCircleRadius() const override { return Offset() == Vector2{} ? _radius : -1.0f; }
 
 private:
     float _radius = 0.5f;

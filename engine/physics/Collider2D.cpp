@@ -1,5 +1,6 @@
 #include "engine/physics/Collider2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/FieldReader.h"
@@ -47,7 +48,7 @@ void Collider2D::SetIsTrigger(bool trigger) {
         PhysicsWorld::Get().TriggerChanged(this);
 }
 
-void Collider2D::RefreshShape() {
+void Collider2D::RebuildShape() {
     const SceneObject* o = GetSceneObject();
     if (!o) {
         _poseKnown = false;
@@ -56,13 +57,20 @@ void Collider2D::RefreshShape() {
         return;
     }
     const Transform& t = o->GetTransform();
-    const uint32_t version = t.WorldVersion();
-    if (_poseKnown && version == _poseVersion)
-        return;
-    _poseVersion = version;
+    _poseVersion = t.WorldVersion();
     _poseKnown = true;
-    _depth = t.Position().z;
-    if (!BuildPlainShape(t, _shape)) {
+    if (!_plainKnown) {
+        _plainRadius = PlainCircleRadius();
+        _plainKnown = true;
+    }
+    const Vector3 p = t.Position();
+    const Vector3 s = t.LossyScale();
+    _depth = p.z;
+    // A value that is not finite, or a sum that overflows, makes the test NaN: the general
+    // path's case. A plain circle does not read the rotation.
+    if (_plainRadius >= 0 && (p.x + p.y + s.x + s.y) * 0.0f == 0.0f) {
+        _shape.SetCircle(p.XY(), _plainRadius * std::max(std::fabs(s.x), std::fabs(s.y)));
+    } else {
         const Pose2D pose = Pose2D::FromTransform(t);
         if (!Finite(pose)) {
             _shape.SetEmpty();
@@ -130,6 +138,7 @@ void Collider2D::OnDisable() {
 
 void Collider2D::ShapeChanged() {
     _poseKnown = false;
+    _plainKnown = false;
     if (_registryIndex >= 0)
         PhysicsWorld::Get().MarkDirty(this);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/Pose2D.h"
@@ -36,8 +37,13 @@ public:
     // until then.
     const ColliderShape* FiledShape() const { return _filedShape.get(); }
     float Depth() const { return _depth; }
-    // Rebuilt only when the world placement or the collider's own values changed since.
-    void RefreshShape();
+    // Rebuilt only when the world placement or the collider's own values changed since. The
+    // check is inline: every query of a collider makes it.
+    void RefreshShape() {
+        const SceneObject* o = GetSceneObject();
+        if (!o || !_poseKnown || o->GetTransform().WorldVersion() != _poseVersion)
+            RebuildShape();
+    }
     // Whether its object has an ICollisionListener, looked up again after components change.
     bool HasListener();
 
@@ -55,9 +61,10 @@ public:
 protected:
     Collider2D();
     virtual void BuildShape(const Pose2D& pose, ColliderShape& out) const = 0;
-    // Builds the shape from the world position and scale alone when this collider's shape
-    // allows (cheaper than a whole pose, and most queries' case); false leaves it to BuildShape.
-    virtual bool BuildPlainShape(const Transform&, ColliderShape&) const { return false; }
+    // The radius (before scale) when the shape is a circle centred on the object, which is built
+    // from the world position and scale alone (most queries' case); negative otherwise. Asked
+    // again after ShapeChanged.
+    virtual float PlainCircleRadius() const { return -1; }
     // Call after changing what BuildShape reads.
     void ShapeChanged();
 
@@ -68,6 +75,8 @@ private:
     bool _poseKnown = false;
     bool _isTrigger = false;
     bool _hasListener = false;
+    bool _plainKnown = false; // _plainRadius is current
+    float _plainRadius = -1;
     float _depth = 0;
     int _registryIndex = -1;                          // slot in the world's list while registered
     int _snapLayer = 0;                               // layer it was filed under
@@ -80,6 +89,7 @@ private:
     uint32_t _filedSerial = 0; // the rebuild _filedShape copies
     std::unique_ptr<ColliderShape> _filedShape; // made at the first such filing
     ColliderShape _shape; // last, as its circle and rectangle come first and the rest is seldom read
+    void RebuildShape();
     // Refreshes the shape and takes the copy the world files.
     void FileShape();
 };

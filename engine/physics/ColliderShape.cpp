@@ -95,14 +95,6 @@ void ColliderShape::Assign(const ColliderShape& other) {
     }
 }
 
-void ColliderShape::SetCircle(Vector2 center, float radius) {
-    _kind = EnumShapeKind::Circle;
-    radius = std::max(radius, 0.0f);
-    _circle.m_p.Set(center.x, center.y);
-    _circle.m_radius = radius;
-    _bounds = CircleBounds(center, radius);
-}
-
 void ColliderShape::FillPolygon(b2PolygonShape& shape, const Vector2* v, int count, bool reversed) {
     count = std::clamp(count, 0, MAX_CONVEX_VERTICES);
     // Filled by hand rather than through Set(): that one rebuilds a hull and replaces

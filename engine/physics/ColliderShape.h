@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <vector>
 
 #include <box2d/b2_circle_shape.h>
@@ -29,7 +30,13 @@ public:
     void SetEmpty();
     // Copies only what the other's kind uses, reusing this one's storage.
     void Assign(const ColliderShape& other);
-    void SetCircle(Vector2 center, float radius);
+    void SetCircle(Vector2 center, float radius) {
+        _kind = EnumShapeKind::Circle;
+        radius = std::max(radius, 0.0f);
+        _circle.m_p.Set(center.x, center.y);
+        _circle.m_radius = radius;
+        _bounds = CircleBounds(center, radius);
+    }
     // Vertices counter-clockwise unless `reversed`; at most MAX_CONVEX_VERTICES.
     void SetConvex(const Vector2* vertices, int count, bool reversed = false);
     // A rectangle: its centre, unit axes at right angles and half sizes along them. Kept as a

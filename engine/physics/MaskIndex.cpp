@@ -51,6 +51,7 @@ void MaskIndex::Build(const LayerSets& sets) {
         _hits.resize(_ids.size() + MIN_HIT_ROOM);
     }
     _grid.Build(_boxes);
+    _blocks.Build(_grid, _targets, _boxes);
     _built = true;
 }
 
@@ -69,36 +70,17 @@ void SortIds(int* first, int* last) {
 
 } // namespace
 
-// The outcomes are unpredictable, so they are added up rather than branched on.
-int MaskIndex::Find(const ColliderShape& shape, const Collider2D* self, const ContactFilter2D& filter) {
+void MaskIndex::Order(int kept) {
     int* const ids = _ids.data();
-    Collider2D** const hits = _hits.data();
-    const Bounds& box = shape.GetBounds();
-    bool ordered;
-    const int found = _grid.Query(box, _ids, ordered);
-    const bool circle = shape.Kind() == ColliderShape::EnumShapeKind::Circle;
-    const Vector2 center = shape.CircleCenter();
-    const float radius = shape.CircleRadius();
-    const bool skipTriggers = !filter.UseTriggers;
-    int kept = 0;
-    for (int k = 0; k < found; ++k) {
-        const int id = ids[k];
-        const Target& t = _targets[static_cast<size_t>(id)];
-        bool keep = circle && t.body.rounded ? t.body.TouchesCircle(center, radius) : t.body.Overlaps(shape);
-        keep &= t.member != self;
-        keep &= !(skipTriggers & t.trigger);
-        keep &= filter.AcceptsDepth(t.body.depth);
-        ids[kept] = id;
-        hits[kept] = t.member;
-        kept += keep;
-    }
-    if (!ordered) {
-        SortIds(ids, ids + kept);
-        for (int k = 0; k < kept; ++k)
-            hits[k] = _targets[static_cast<size_t>(ids[k])].member;
-    }
-    std::fill_n(hits + kept, MIN_HIT_ROOM, nullptr);
-    return kept;
+    SortIds(ids, ids + kept);
+    for (int k = 0; k < kept; ++k)
+        _hits[static_cast<size_t>(k)] = _targets[static_cast<size_t>(ids[k])].member;
+}
+
+int MaskIndex::Find(const ColliderShape& shape, const Collider2D* self, const ContactFilter2D& filter) {
+    if (shape.Kind() == ColliderShape::EnumShapeKind::Circle)
+        return FindCircle(shape.GetBounds(), shape.CircleCenter(), shape.CircleRadius(), self, filter);
+    return Collect(shape.GetBounds(), self, filter, [&shape](const FiledBody& body) { return body.Overlaps(shape); });
 }
 
 } // namespace engine

@@ -1,9 +1,11 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "engine/physics/CellBlocks.h"
 #include "engine/physics/ColliderSet.h"
 #include "engine/physics/ContactFilter2D.h"
 #include "engine/physics/PhysicsLayers.h"
@@ -45,8 +47,25 @@ public:
     static constexpr size_t MIN_HIT_ROOM = 8;
 
     // The members that `shape` overlaps, `self` excluded, as the filter lets through: returns
-    // how many, and puts them in Hits() in ref order.
+    // how many, and puts them in Hits() in ref order. `self` may be null when it cannot be a
+    // member, which saves looking for it.
     int Find(const ColliderShape& shape, const Collider2D* self, const ContactFilter2D& filter);
+    // Find for a circle, held as its centre, radius and bounds; inline for the batched queries.
+    int FindCircle(const Bounds& box, Vector2 center, float radius, const Collider2D* self,
+                   const ContactFilter2D& filter) {
+        size_t cell;
+        if (_grid.SmallQueryCell(box, cell)) {
+            Collider2D** const hits = _hits.data();
+            int kept = _blocks.Find(cell, box, center, radius, filter, hits);
+            if (self) [[unlikely]]
+                kept = static_cast<int>(std::remove(hits, hits + kept, self) - hits);
+            std::fill_n(hits + kept, MIN_HIT_ROOM, nullptr);
+            return kept;
+        }
+        return Collect(box, self, filter, [center, radius](const FiledBody& body) {
+            return body.rounded ? body.TouchesCircle(center, radius) : body.shape->OverlapsCircle(center, radius);
+        });
+    }
     Collider2D* const* Hits() const { return _hits.data(); }
 
 private:
@@ -55,6 +74,34 @@ private:
     static uint64_t Stamp(const LayerSets& sets, uint32_t mask);
     bool PrepareChanged(const LayerSets& sets, uint64_t generation);
     void Build(const LayerSets& sets);
+    // The candidates in the grid that `touches` and the filter accept, in ref order, into Hits().
+    // The outcomes are unpredictable, so they are added up rather than branched on.
+    template <class Touches>
+    int Collect(const Bounds& box, const Collider2D* self, const ContactFilter2D& filter, Touches touches) {
+        int* const ids = _ids.data();
+        Collider2D** const hits = _hits.data();
+        bool ordered;
+        const int found = _grid.Query(box, _ids, ordered);
+        const bool skipTriggers = !filter.UseTriggers;
+        int kept = 0;
+        for (int k = 0; k < found; ++k) {
+            const int id = ids[k];
+            const FiledTarget& t = _targets[static_cast<size_t>(id)];
+            bool keep = touches(t.body);
+            keep &= t.member != self;
+            keep &= !(skipTriggers & t.trigger);
+            keep &= filter.AcceptsDepth(t.body.depth);
+            ids[kept] = id;
+            hits[kept] = t.member;
+            kept += keep;
+        }
+        if (!ordered)
+            Order(kept);
+        std::fill_n(hits + kept, MIN_HIT_ROOM, nullptr);
+        return kept;
+    }
+    // Sorts the first `kept` ids and writes their hits again.
+    void Order(int kept);
 
     uint32_t _mask = 0;
     uint64_t _stamp = 0;
@@ -62,17 +109,12 @@ private:
     uint64_t _lastUse = 0;
     int _queries = 0;
     bool _built = false;
-    // A member as of the build, so testing a candidate reads one place.
-    struct Target {
-        FiledBody body;
-        Collider2D* member;
-        bool trigger;
-    };
     std::vector<Bounds> _boxes;
-    std::vector<Target> _targets; // in ref order
+    std::vector<FiledTarget> _targets; // in ref order
     std::vector<int> _ids;
     std::vector<Collider2D*> _hits;
     UniformGrid _grid;
+    CellBlocks _blocks; // the grid's cells again, for circles
 };
 
 } // namespace engine

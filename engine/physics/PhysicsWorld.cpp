@@ -86,17 +86,6 @@ void PhysicsWorld::File(Collider2D* c) {
     _entries[static_cast<size_t>(c->_registryIndex)].setIndex = c->_setIndex;
 }
 
-void PhysicsWorld::Stage(const Collider2D& c) {
-    Entry& e = _entries[static_cast<size_t>(c._registryIndex)];
-    e.staged = c._shape.Kind() == ColliderShape::EnumShapeKind::Circle;
-    if (!e.staged)
-        return; // other shapes keep a filed copy on the collider, taken at the sync
-    e.stagedVersion = c._poseVersion;
-    e.center = c._shape.CircleCenter();
-    e.radius = c._shape.CircleRadius();
-    e.depth = c._depth;
-}
-
 void PhysicsWorld::SyncTransforms() {
     // Layers and listeners are looked at again only after some object's changed.
     const uint32_t structure = SceneObject::StructureVersion();
@@ -160,6 +149,13 @@ uint32_t PhysicsWorld::QueryMask(const Collider2D* self, const ContactFilter2D& 
     return self ? _layers.CollisionMask(LayerOf(self)) : ContactFilter2D::ALL_LAYERS;
 }
 
+MaskIndex* PhysicsWorld::ReadyIndex(uint32_t mask) {
+    for (uint32_t dirty = _dirtyLayers & mask; dirty; dirty &= dirty - 1)
+        RebuildLayer(std::countr_zero(dirty));
+    MaskIndex& index = IndexFor(mask);
+    return index.Prepare(_layerSets, _filings, ++_queryCount) ? &index : nullptr;
+}
+
 MaskIndex& PhysicsWorld::IndexFor(uint32_t mask) {
     if (_lastIndex->Mask() == mask)
         return *_lastIndex;
@@ -175,6 +171,26 @@ MaskIndex& PhysicsWorld::IndexFor(uint32_t mask) {
 }
 
 namespace {
+
+// Asks for the cache lines from `p` on that a refresh reads.
+inline void Fetch(const void* p, int lines) {
+    for (int k = 0; k < lines; ++k)
+        __builtin_prefetch(static_cast<const char*>(p) + 64 * k);
+}
+
+// Of the chain a refresh walks (collider, its object's transform, the parent's), each link a few
+// iterations before it is read, by when the link that leads to it has arrived.
+inline void FetchAhead(std::span<Collider2D* const> colliders, size_t i) {
+    constexpr size_t STEP = 6;
+    if (i + 3 * STEP < colliders.size() && colliders[i + 3 * STEP])
+        Fetch(colliders[i + 3 * STEP], 3);
+    if (i + 2 * STEP < colliders.size() && colliders[i + 2 * STEP])
+        if (const SceneObject* o = colliders[i + 2 * STEP]->GetSceneObject())
+            Fetch(&o->GetTransform(), 2);
+    if (i + STEP < colliders.size() && colliders[i + STEP])
+        if (const SceneObject* o = colliders[i + STEP]->GetSceneObject(); o && o->Parent())
+            Fetch(&o->Parent()->GetTransform(), 2);
+}
 
 // Puts the `n` hits, in order, into `grow` when given; else the first `capacity` of them into
 // `out`, clearing the rest of it. `hits` is followed by MaskIndex::MIN_HIT_ROOM nulls.
@@ -206,14 +222,11 @@ int PhysicsWorld::Collect(const ColliderShape& shape, const Collider2D* self, ui
             std::fill(out, out + capacity, nullptr);
         return 0;
     }
-    for (uint32_t dirty = _dirtyLayers & mask; dirty; dirty &= dirty - 1)
-        RebuildLayer(std::countr_zero(dirty));
     // Hits are in layer, then filing, order, so a limited result is the same whatever the
     // grid's layout.
-    MaskIndex& index = IndexFor(mask);
-    if (index.Prepare(_layerSets, _filings, ++_queryCount)) {
-        const int n = index.Find(shape, self, filter);
-        return Emit(index.Hits(), static_cast<size_t>(n), out, capacity, grow);
+    if (MaskIndex* index = ReadyIndex(mask)) {
+        const int n = index->Find(shape, SearchedSelf(self, mask), filter);
+        return Emit(index->Hits(), static_cast<size_t>(n), out, capacity, grow);
     }
     // Until the mask's grid pays, each searched layer is scanned or walked in its own grid.
     const Bounds& box = shape.GetBounds();
@@ -265,6 +278,67 @@ int PhysicsWorld::OverlapCollider(Collider2D& collider, const ContactFilter2D& f
         return 0;
     collider.RefreshShape();
     return Collect(collider._shape, &collider, QueryMask(&collider, filter), filter, nullptr, 0, &results);
+}
+
+int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const ContactFilter2D& filter,
+                                   std::span<Collider2D*> results, size_t perCollider, std::span<int> counts) {
+    size_t n = std::min(colliders.size(), counts.size());
+    if (perCollider == 0) {
+        std::fill_n(counts.begin(), n, 0);
+        return 0;
+    }
+    n = std::min(n, results.size() / perCollider);
+    if (_batch.size() < n)
+        _batch.resize(2 * n); // kept, so a pool that grows now and then settles
+    // The first sweep touches each collider and its transform once. They lie all over memory,
+    // and each leads to the next (collider, object, parent), so each is fetched ahead of its turn.
+    for (size_t i = 0; i < n; ++i) {
+        FetchAhead(colliders, i);
+        BatchQuery& q = _batch[i];
+        Collider2D* c = colliders[i];
+        q.mask = 0;
+        if (!c || !c->IsActiveAndEnabled())
+            continue;
+        c->RefreshShape();
+        const ColliderShape& shape = c->_shape;
+        if (shape.IsEmpty())
+            continue;
+        q.mask = QueryMask(c, filter);
+        q.self = SearchedSelf(c, q.mask);
+        q.circle = shape.Kind() == ColliderShape::EnumShapeKind::Circle;
+        q.box = shape.GetBounds();
+        q.center = shape.CircleCenter();
+        q.radius = shape.CircleRadius();
+    }
+    // The second reads only that sweep's records and the broad phase, unless a shape is not a
+    // circle or its mask's grid is not built yet. A mask's index, once ready, stays so while only
+    // circles search it: nothing is filed meanwhile.
+    int total = 0;
+    uint32_t readyMask = 0;
+    MaskIndex* ready = nullptr;
+    for (size_t i = 0; i < n; ++i) {
+        const BatchQuery& q = _batch[i];
+        Collider2D** out = results.data() + i * perCollider;
+        int found = 0;
+        if (q.mask == 0) {
+            std::fill(out, out + perCollider, nullptr);
+        } else {
+            if (q.circle && q.mask != readyMask) {
+                ready = ReadyIndex(q.mask);
+                readyMask = ready ? q.mask : 0;
+            }
+            if (q.circle && ready) {
+                const int hits = ready->FindCircle(q.box, q.center, q.radius, q.self, filter);
+                found = Emit(ready->Hits(), static_cast<size_t>(hits), out, perCollider, nullptr);
+            } else {
+                found = Collect(colliders[i]->_shape, colliders[i], q.mask, filter, out, perCollider, nullptr);
+                readyMask = 0; // it may have taken that index for another mask
+            }
+        }
+        counts[i] = found;
+        total += found;
+    }
+    return total;
 }
 
 int PhysicsWorld::OverlapShape(const ColliderShape& shape, const ContactFilter2D& filter,

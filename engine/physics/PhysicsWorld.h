@@ -56,6 +56,14 @@ public:
     int OverlapCollider(Collider2D& collider, const ContactFilter2D& filter, std::span<Collider2D*> results);
     int OverlapCollider(Collider2D& collider, const ContactFilter2D& filter,
                         std::vector<Collider2D*>& results);
+    // Many colliders' queries at once, each answered as OverlapCollider would answer it alone:
+    // collider i's hits go to its `perCollider` slots from results[i * perCollider] (the rest of
+    // them cleared) and their number to counts[i]; a null collider finds nothing. Only as many
+    // colliders as both spans have room for are asked. Returns the total of the counts.
+    // For a system that moves many colliders, a projectile pool's say: every shape is refreshed
+    // in one sweep and searched in a second, which is several times cheaper than as many calls.
+    int OverlapColliders(std::span<Collider2D* const> colliders, const ContactFilter2D& filter,
+                         std::span<Collider2D*> results, size_t perCollider, std::span<int> counts);
     int OverlapShape(const ColliderShape& shape, const ContactFilter2D& filter,
                      std::span<Collider2D*> results);
     int OverlapShape(const ColliderShape& shape, const ContactFilter2D& filter,
@@ -72,9 +80,25 @@ private:
     void RebuildLayer(int layer);
     void File(Collider2D* c);
     // Called by a collider that rebuilt its shape: a circle is kept here for the next sync.
-    void Stage(const Collider2D& c);
+    void Stage(const Collider2D& c) {
+        Entry& e = _entries[static_cast<size_t>(c._registryIndex)];
+        e.staged = c._shape.Kind() == ColliderShape::EnumShapeKind::Circle;
+        // Other shapes keep a filed copy on the collider, taken at the sync.
+        e.stagedVersion = c._poseVersion;
+        e.center = c._shape.CircleCenter();
+        e.radius = c._shape.CircleRadius();
+        e.depth = c._depth;
+    }
     uint32_t QueryMask(const Collider2D* self, const ContactFilter2D& filter) const;
+    // The querying collider if it may be among what the mask searches (it is filed under a
+    // searched layer), else null: most queries need not look for themselves in their hits.
+    static const Collider2D* SearchedSelf(const Collider2D* self, uint32_t mask) {
+        return self && ((mask >> self->_snapLayer) & 1u) ? self : nullptr;
+    }
     MaskIndex& IndexFor(uint32_t mask);
+    // Refiles the mask's changed layers and counts a query of it: its index when that is ready
+    // for the query, else null (the layers are then to be scanned).
+    MaskIndex* ReadyIndex(uint32_t mask);
     // The query core: appends to `grow` when given, else fills the `capacity` slots of `out`
     // (the hits, then nulls).
     int Collect(const ColliderShape& shape, const Collider2D* self, uint32_t mask,
@@ -96,6 +120,16 @@ private:
         float depth = 0;
     };
 
+    // A batched query's collider as its refresh left it, so the search sweep reads one array.
+    struct BatchQuery {
+        Bounds box;
+        Vector2 center;
+        float radius = 0;
+        uint32_t mask = 0; // 0: nothing to find (inactive, empty or not a collider)
+        const Collider2D* self = nullptr; // SearchedSelf
+        bool circle = false;
+    };
+
     PhysicsLayers _layers;
     std::vector<Entry> _entries; // by registry index
     MaskIndex::LayerSets _layerSets;
@@ -109,6 +143,7 @@ private:
     bool _structureKnown = false;
     std::vector<uint32_t> _refs;
     std::vector<int> _indices;
+    std::vector<BatchQuery> _batch;
     std::vector<Collider2D*> _scanHits = std::vector<Collider2D*>(MaskIndex::MIN_HIT_ROOM);
     ContactTracker _contacts;
     int _generation = 0;

@@ -31,18 +31,6 @@ inline UniformGrid::CellRange UniformGrid::RangeOf(const Bounds& b) const {
     return {cx(b.Min.x), cy(b.Min.y), cx(b.Max.x), cy(b.Max.y)};
 }
 
-// A box meeting the query has min <= query max and max >= query min, so, rounding being
-// monotonic, its grown range starts at or before the cell of (query max - margin) and ends at or
-// after the cell of (query min + margin). When the first of these is not past the second, the
-// second is in every such box's range: one cell holds them all. Computed with the very
-// arithmetic the filing used, so it holds at any coordinates.
-inline bool UniformGrid::SmallQueryCell(const Bounds& box, size_t& cell) const {
-    const Vector2 grow{_margin, _margin};
-    const CellRange r = RangeOf({box.Max - grow, box.Min + grow});
-    cell = static_cast<size_t>(r.y1 * _cellsX + r.x1);
-    return r.x0 <= r.x1 && r.y0 <= r.y1;
-}
-
 void UniformGrid::Build(std::span<const Bounds> boxes) {
     const int n = static_cast<int>(boxes.size());
     _cellsX = _cellsY = 0;
@@ -92,6 +80,9 @@ void UniformGrid::Build(std::span<const Bounds> boxes) {
     _inverseCell = 1.0f / cell;
     _lastX = static_cast<float>(_cellsX - 1);
     _lastY = static_cast<float>(_cellsY - 1);
+    _shrink = BoxLanes::Lanes{-_margin, -_margin, _margin, _margin};
+    _originLanes = BoxLanes::Lanes{_origin.x, _origin.y, _origin.x, _origin.y};
+    _lastLanes = BoxLanes::Lanes{_lastX, _lastY, _lastX, _lastY};
 
     const int cells = _cellsX * _cellsY;
     Reserve(_cellStart, static_cast<size_t>(cells) + 1);
@@ -127,25 +118,13 @@ int UniformGrid::Query(const Bounds& box, std::span<int> out) const {
     return Query(box, out, ascending);
 }
 
-int UniformGrid::Query(const Bounds& box, std::span<int> out, bool& ascending) const {
-    ascending = true;
+int UniformGrid::QueryCells(const Bounds& box, std::span<int> out, bool& ascending) const {
+    ascending = _cellsX == 0;
     if (_cellsX == 0)
         return 0;
     int* at = out.data();
-    // Written without branches: the tests are unpredictable, and a miss costs more than them.
-    // At most every box is counted, and one id more written past them.
     const BoxLanes::Lanes probe = BoxLanes::Probe(box);
     auto meets = [probe](const Item& it) { return BoxLanes::Meets(it.Key(), probe); };
-    size_t c;
-    if (SmallQueryCell(box, c)) {
-        const Item* end = _items.data() + _cellStart[c + 1];
-        for (const Item* it = _items.data() + _cellStart[c]; it != end; ++it) {
-            *at = it->id;
-            at += meets(*it);
-        }
-        return static_cast<int>(at - out.data());
-    }
-    ascending = false;
     // A box is filed in every cell it is met in; it is reported from the first one of the
     // query's: in the query's first column (row) any, else only one whose own first column
     // (row) this is. A box filed here starts at or before this cell, so "at or after" means

@@ -1,0 +1,149 @@
+#include "engine/physics/CellBlocks.h"
+
+#include <array>
+#include <cstring>
+#include <limits>
+
+namespace engine {
+
+namespace {
+
+using Lanes = BoxLanes::Lanes;
+using Ints = BoxLanes::Ints;
+
+Lanes Load(const float (&lanes)[4]) {
+    Lanes v;
+    std::memcpy(&v, lanes, sizeof v);
+    return v;
+}
+Lanes Splat(float v) {
+    return Lanes{v, v, v, v};
+}
+Lanes Abs(Lanes v) {
+    return reinterpret_cast<Lanes>(reinterpret_cast<Ints>(v) & 0x7FFFFFFF);
+}
+// FiledBody::Positive, lane by lane.
+Lanes Positive(Lanes e) {
+    return 0.5f * (e + Abs(e));
+}
+
+} // namespace
+
+void CellBlocks::Build(const UniformGrid& grid, std::span<const FiledTarget> targets,
+                       std::span<const Bounds> boxes) {
+    _targets = targets;
+    _boxes = boxes;
+    const size_t cells = static_cast<size_t>(grid.CellCount());
+    _cellStart.assign(cells + 1, 0);
+    int total = 0;
+    for (size_t c = 0; c < cells; ++c) {
+        _cellStart[c] = total;
+        total += (grid.CellEnd(c) - grid.CellBegin(c) + 3) / 4;
+    }
+    _cellStart[cells] = total;
+    if (_blocks.capacity() < static_cast<size_t>(total))
+        _blocks.reserve(2 * static_cast<size_t>(total)); // settles while the set moves
+    _blocks.resize(static_cast<size_t>(total));
+
+    constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    for (size_t c = 0; c < cells; ++c) {
+        const int first = grid.CellBegin(c);
+        const int count = grid.CellEnd(c) - first;
+        for (int k = 0; k < (count + 3) / 4 * 4; ++k) {
+            Block& b = _blocks[static_cast<size_t>(_cellStart[c] + k / 4)];
+            const int l = k % 4;
+            if (l == 0) {
+                b.triggers = 0;
+                b.shaped = 0;
+            }
+            if (k >= count) { // padding: meets nothing
+                b.minX[l] = b.minY[l] = b.maxX[l] = b.maxY[l] = NaN;
+                b.cx[l] = NaN;
+                b.member[l] = nullptr;
+                b.target[l] = 0;
+                continue;
+            }
+            const int id = grid.ItemId(first + k);
+            const FiledTarget& t = targets[static_cast<size_t>(id)];
+            const Bounds& box = boxes[static_cast<size_t>(id)];
+            b.minX[l] = box.Min.x;
+            b.minY[l] = box.Min.y;
+            b.maxX[l] = box.Max.x;
+            b.maxY[l] = box.Max.y;
+            const FiledBody& body = t.body;
+            b.cx[l] = body.rounded ? body.center.x : NaN; // a shaped lane fails the lane test
+            b.cy[l] = body.center.y;
+            b.ax[l] = body.axisX.x;
+            b.ay[l] = body.axisX.y;
+            b.hx[l] = body.half.x;
+            b.hy[l] = body.half.y;
+            b.radius[l] = body.radius;
+            b.depth[l] = body.depth;
+            b.member[l] = t.member;
+            b.target[l] = id;
+            b.triggers = static_cast<uint8_t>(b.triggers | (t.trigger ? 1u << l : 0u));
+            b.shaped = static_cast<uint8_t>(b.shaped | (body.rounded ? 0u : 1u << l));
+        }
+    }
+}
+
+// For each 4-bit lane mask: the set lanes in order, then any, and how many are set.
+struct Packing {
+    uint8_t lane[4];
+    int count;
+};
+constexpr std::array<Packing, 16> PACKINGS = [] {
+    std::array<Packing, 16> table{};
+    for (unsigned m = 0; m < 16; ++m) {
+        int n = 0;
+        for (uint8_t l = 0; l < 4; ++l)
+            if ((m >> l) & 1u)
+                table[m].lane[n++] = l;
+        table[m].count = n;
+    }
+    return table;
+}();
+
+int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 center, float radius,
+                     const ContactFilter2D& filter, Collider2D** hits) const {
+    const Lanes qMinX = Splat(box.Min.x), qMinY = Splat(box.Min.y);
+    const Lanes qMaxX = Splat(box.Max.x), qMaxY = Splat(box.Max.y);
+    const Lanes px = Splat(center.x), py = Splat(center.y);
+    const Lanes r = Splat(radius);
+    const Lanes minDepth = Splat(filter.MinDepth), maxDepth = Splat(filter.MaxDepth);
+    const unsigned skipTriggers = filter.UseTriggers ? 0u : 0xFu;
+    int kept = 0;
+    const Block* end = _blocks.data() + _cellStart[cell + 1];
+    for (const Block* b = _blocks.data() + _cellStart[cell]; b != end; ++b) {
+        const unsigned inBox = BoxLanes::Bits((Load(b->minX) <= qMaxX) & (Load(b->minY) <= qMaxY) &
+                                              (Load(b->maxX) >= qMinX) & (Load(b->maxY) >= qMinY));
+        // FiledBody::TouchesCircle, four at once.
+        const Lanes dx = px - Load(b->cx);
+        const Lanes dy = py - Load(b->cy);
+        const Lanes ex = Positive(Abs(dx * Load(b->ax) + dy * Load(b->ay)) - Load(b->hx));
+        const Lanes ey = Positive(Abs(dy * Load(b->ax) - dx * Load(b->ay)) - Load(b->hy));
+        const Lanes reach = r + Load(b->radius);
+        const unsigned touches = BoxLanes::Bits(ex * ex + ey * ey <= reach * reach);
+        const unsigned depthOk =
+            filter.UseDepth ? BoxLanes::Bits((Load(b->depth) >= minDepth) & (Load(b->depth) <= maxDepth))
+                            : 0xFu;
+        const unsigned allowed = inBox & depthOk & ~(b->triggers & skipTriggers);
+        unsigned keep = allowed & touches;
+        if (const unsigned shaped = allowed & b->shaped) [[unlikely]] {
+            for (int l = 0; l < 4; ++l)
+                if ((shaped >> l) & 1u)
+                    keep |= static_cast<unsigned>(
+                                _targets[static_cast<size_t>(b->target[l])].body.shape->OverlapsCircle(
+                                    center, radius))
+                            << l;
+        }
+        // The kept lanes' members packed to the front of four slots, the rest overwritten later.
+        const Packing& p = PACKINGS[keep];
+        for (int j = 0; j < 4; ++j)
+            hits[kept + j] = b->member[p.lane[j]];
+        kept += p.count;
+    }
+    return kept;
+}
+
+} // namespace engine

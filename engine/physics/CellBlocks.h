@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/physics/BoxLanes.h"
+#include "engine/physics/ContactFilter2D.h"
+#include "engine/physics/FiledBody.h"
+#include "engine/physics/UniformGrid.h"
+
+namespace engine {
+
+class Collider2D;
+
+// A filed collider as a mask's broad phase holds it, so testing it reads one place.
+struct FiledTarget {
+    FiledBody body;
+    Collider2D* member;
+    bool trigger;
+};
+
+// The targets filed in each cell of a grid, four to a block and one field to a lane, so that a
+// circle reading one cell tests four targets at once, with no branch on the outcomes. Rounded
+// bodies (circles and rectangles) are tested in the lanes; any other shape from its filed copy.
+// The tests are those of the one-at-a-time path, bounds then body, so both answer alike.
+class CellBlocks {
+public:
+    void Build(const UniformGrid& grid, std::span<const FiledTarget> targets, std::span<const Bounds> boxes);
+
+    // Writes to `hits`, in target order, the members of the cell's blocks that the circle (with
+    // bounds `box`) touches and the filter lets through; returns how many. `hits` needs room for
+    // the cell's targets and three more.
+    int Find(size_t cell, const Bounds& box, Vector2 center, float radius, const ContactFilter2D& filter,
+             Collider2D** hits) const;
+
+private:
+    using Lanes = BoxLanes::Lanes;
+    // Plain arrays, so a build writes one lane at a time; a search loads them whole.
+    struct alignas(16) Block {
+        float minX[4], minY[4], maxX[4], maxY[4];                  // the filed bounds
+        float cx[4], cy[4], ax[4], ay[4], hx[4], hy[4], radius[4]; // the rounded body
+        float depth[4];
+        Collider2D* member[4];
+        int target[4];
+        uint8_t triggers = 0; // a bit per lane
+        uint8_t shaped = 0;   // lanes tested from the filed copy instead
+    };
+    std::vector<Block> _blocks;
+    std::vector<int> _cellStart; // per cell, offset into _blocks; one extra at the end
+    std::span<const FiledTarget> _targets;
+    std::span<const Bounds> _boxes;
+};
+
+} // namespace engine
