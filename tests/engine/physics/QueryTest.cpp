@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,46 @@ std::vector<std::string> Names(const std::vector<Collider2D*>& found) {
 
 using Strings = std::vector<std::string>;
 
-class QueryTest : public PhysicsFixture {};
+class QueryTest : public PhysicsFixture {
+protected:
+    float Next() {
+        _seed = _seed * 1664525u + 1013904223u;
+        return static_cast<float>(_seed >> 8) / static_cast<float>(1u << 24);
+    }
+    // A deterministic crowd of mixed sizes on layers 10 and 11, turned boxes among them, with a
+    // far outlier and a huge box.
+    std::vector<Collider2D*> Crowd(int count) {
+        std::vector<Collider2D*> all;
+        for (int i = 0; i < count; ++i) {
+            Vector2 p{Next() * 40 - 20, Next() * 20 - 10};
+            if (i % 3 == 0) {
+                all.push_back(Circle("c", p, 0.05f + Next() * 0.6f, 10 + i % 2));
+            } else if (i % 10 == 1) {
+                // Shapes tested from their filed copies rather than as rounded rectangles.
+                SceneObject* o = Object(i % 20 == 1 ? "poly" : "capsule", p, 10 + i % 2);
+                if (i % 20 == 1) {
+                    auto* poly = o->AddComponent<engine::PolygonCollider2D>();
+                    poly->SetPoints({{0, 0}, {0.8f, 0}, {0.4f, 0.2f}, {0.8f, 0.7f}, {0, 0.6f}});
+                    all.push_back(poly);
+                } else {
+                    auto* capsule = o->AddComponent<engine::CapsuleCollider2D>();
+                    capsule->SetSize({0.4f, 1.2f});
+                    all.push_back(capsule);
+                }
+                o->GetTransform().SetLocalEulerAngles({0, 0, Next() * 360});
+            } else {
+                all.push_back(Box("b", p, {0.1f + Next(), 0.1f + Next() * 2}, 10 + i % 2));
+                all.back()->GetTransform().SetLocalEulerAngles({0, 0, Next() * 360});
+            }
+        }
+        all.push_back(Box("huge", {0, 0}, {30, 1}, 10));
+        all.push_back(Circle("outlier", {900, -700}, 1, 11));
+        return all;
+    }
+
+private:
+    uint32_t _seed = 12345;
+};
 
 TEST_F(QueryTest, DefaultLayerNames) {
     EXPECT_EQ(Physics2D::NameToLayer("HitCollider"), 10);
@@ -247,30 +287,20 @@ TEST_F(QueryTest, OverlapColliderExcludesOnlyItself) {
 }
 
 TEST_F(QueryTest, ManyMoversMatchBruteForce) {
-    // A deterministic crowd of mixed sizes, including far outliers and a huge box.
-    std::vector<Collider2D*> all;
-    uint32_t seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1664525u + 1013904223u;
-        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
-    };
-    for (int i = 0; i < 400; ++i) {
-        Vector2 p{next() * 40 - 20, next() * 20 - 10};
-        if (i % 3 == 0) {
-            all.push_back(Circle("c", p, 0.05f + next() * 0.6f, 10 + i % 2));
-        } else {
-            all.push_back(Box("b", p, {0.1f + next(), 0.1f + next() * 2}, 10 + i % 2));
-            all.back()->GetTransform().SetLocalEulerAngles({0, 0, next() * 360});
-        }
-    }
-    all.push_back(Box("huge", {0, 0}, {30, 1}, 10));
-    all.push_back(Circle("outlier", {900, -700}, 1, 11));
+    std::vector<Collider2D*> all = Crowd(400);
+    auto next = [this] { return Next(); };
     App().Step();
 
     std::vector<Collider2D*> found;
     for (int q = 0; q < 200; ++q) {
         Vector2 p{next() * 44 - 22, next() * 24 - 12};
+        // Small ones, a projectile's size, read one cell of the grid (near a target, to meet
+        // some); large ones walk several.
         float r = 0.05f + next() * 2;
+        if (q % 2) {
+            r = 0.01f + next() * 0.3f;
+            p = all[static_cast<size_t>(next() * 400)]->GetBounds().Center() + Vector2{next() - 0.5f, next() - 0.5f};
+        }
         Physics2D::OverlapCircle(p, r, ContactFilter2D::ForMask(3072), found);
         engine::ColliderShape probe;
         probe.SetCircle(p, r);
@@ -294,6 +324,72 @@ TEST_F(QueryTest, ManyMoversMatchBruteForce) {
     EXPECT_EQ(scanned, gridded);
     for (size_t i = 1; i < scanned.size(); ++i)
         EXPECT_LE(scanned[i - 1]->Layer(), scanned[i]->Layer());
+}
+
+TEST_F(QueryTest, BatchedQueriesAnswerAsSingleOnes) {
+    std::vector<Collider2D*> targets = Crowd(300);
+    for (size_t i = 0; i < targets.size(); i += 17)
+        targets[i]->SetIsTrigger(true);
+    for (size_t i = 3; i < targets.size(); i += 23) {
+        engine::Transform& t = targets[i]->GetTransform();
+        t.SetLocalPosition(t.LocalPosition() + engine::Vector3{0, 0, 5});
+    }
+    // Shots near the targets, some on a searched layer (they must not find themselves), a wide
+    // box, one inactive, one disabled, and a null.
+    std::vector<Collider2D*> askers;
+    for (int i = 0; i < 150; ++i) {
+        const Vector2 p = targets[static_cast<size_t>(i * 2)]->GetBounds().Center() + Vector2{Next() - 0.5f, Next() - 0.5f};
+        askers.push_back(Circle("shot", p, 0.05f + Next() * 0.2f, i % 7 == 0 ? 10 : 12));
+    }
+    askers.push_back(Box("wide shot", {1, 1}, {0.3f, 2.5f}, 12));
+    askers.push_back(nullptr);
+    askers.push_back(Circle("inactive", {0, 0}, 0.5f, 12));
+    askers.back()->GetSceneObject()->SetActive(false);
+    askers.push_back(Circle("disabled", {0, 0}, 0.5f, 12));
+    askers.back()->SetEnabled(false);
+    App().Step();
+    // Moved after the sync, as a pool moves its shots and then asks.
+    for (Collider2D* c : askers)
+        if (c)
+            c->GetTransform().Translate({0.05f, -0.03f, 0});
+
+    ContactFilter2D depth = ContactFilter2D::ForMask(3072);
+    depth.SetDepth(-1, 1);
+    const ContactFilter2D filters[] = {ContactFilter2D::ForMask(3072, false), ContactFilter2D::ForMask(3072),
+                                       ContactFilter2D::NoFilter(), depth};
+    Collider2D* const stale = targets[0]; // what a slot holds before: every slot is written
+    for (const ContactFilter2D& filter : filters) {
+        for (size_t per : {size_t{2}, size_t{8}}) {
+            std::vector<Collider2D*> results(askers.size() * per, stale);
+            std::vector<int> counts(askers.size(), -1);
+            const int total = Physics().OverlapColliders(askers, filter, results, per, counts);
+            int sum = 0;
+            for (size_t i = 0; i < askers.size(); ++i) {
+                std::vector<Collider2D*> single(per, stale);
+                const int n = askers[i] ? Physics().OverlapCollider(*askers[i], filter, std::span<Collider2D*>(single)) : 0;
+                if (!askers[i])
+                    std::fill(single.begin(), single.end(), nullptr);
+                ASSERT_EQ(counts[i], n) << "asker " << i;
+                const auto slots = results.begin() + static_cast<std::ptrdiff_t>(i * per);
+                ASSERT_EQ(std::vector<Collider2D*>(slots, slots + static_cast<std::ptrdiff_t>(per)), single)
+                    << "asker " << i;
+                sum += n;
+            }
+            EXPECT_EQ(total, sum);
+            EXPECT_GT(sum, 40);
+        }
+    }
+
+    // Only as many colliders as both spans have room for are asked; without slots, none.
+    std::vector<Collider2D*> results(askers.size() * 2, stale);
+    std::vector<int> counts(3, -1);
+    Physics().OverlapColliders(askers, {}, std::span(results).first(5), 2, counts);
+    EXPECT_EQ(counts[2], -1);
+    EXPECT_EQ(results[4], stale);
+    EXPECT_NE(counts[1], -1);
+    counts.assign(askers.size(), -1);
+    EXPECT_EQ(Physics().OverlapColliders(askers, {}, results, 0, counts), 0);
+    EXPECT_EQ(std::count(counts.begin(), counts.end(), 0), static_cast<std::ptrdiff_t>(askers.size()));
 }
 
 TEST_F(QueryTest, LayerSettings) {
