@@ -32,6 +32,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         o->_parent = parent;
         o->_scene = parent->_scene;
         parent->_children.push_back(o);
+        parent->_transform._childless = false;
         o->_activeInHierarchy = parent->_activeInHierarchy;
         // Made by a destroy hook under a dying parent: it goes with the parent, never waking.
         if (parent->_dying) o->_dying = o->_destroying = true;
@@ -77,6 +78,8 @@ void SceneObject::DetachFromParentOrScene() {
     auto& list = _parent ? _parent->_children : (_scene ? _scene->_roots : _children);
     if (&list == &_children) return;
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (_parent)
+        _parent->_transform._childless = _parent->_children.empty();
     _parent = nullptr;
 }
 
@@ -99,6 +102,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     if (parent) {
         _parent = parent;
         parent->_children.push_back(this);
+        parent->_transform._childless = false;
         scene = parent->_scene;
     } else if (World* w = World::Current()) {
         if (!scene) scene = &w->ActiveScene();

@@ -17,6 +17,20 @@ void Transform::MarkDirty() {
     for (SceneObject* child : _owner->Children()) child->GetTransform().MarkDirty();
 }
 
+void Transform::FollowParent(const Transform& parent) {
+    if (_localIdentity && _childless) {
+        // Placed exactly on a clean parent (a collider or effect child, say): its world values
+        // are the parent's, taken now while they are at hand rather than recomputed on reading.
+        _worldPosition = parent._worldPosition;
+        _worldRotation = parent._worldRotation;
+        _worldScale = parent._worldScale;
+        ++_worldVersion;
+        _dirty = false;
+        return;
+    }
+    MarkDirty();
+}
+
 void Transform::RecomputeWorld() const {
     if (const Transform* p = Parent()) {
         p->UpdateWorld();
@@ -53,7 +67,7 @@ void Transform::SetLocalPosition(Vector3 p) {
         _worldPosition = p;
         ++_worldVersion;
         for (SceneObject* child : _owner->Children())
-            child->GetTransform().MarkDirty();
+            child->GetTransform().FollowParent(*this);
         return;
     }
     MarkDirtyForce();

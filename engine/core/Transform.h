@@ -66,6 +66,8 @@ public:
 private:
     friend class SceneObject;
     void MarkDirty();
+    // Called on a child when its clean parent has just moved.
+    void FollowParent(const Transform& parent);
 
 public:
     // Marks this transform and its descendants as needing their world values again.
@@ -84,6 +86,7 @@ private:
     // Whether the local values are the identity: such a child copies its parent's world values.
     bool _localIdentity = true;
     bool _rotationScaleIdentity = true;
+    bool _childless = true; // kept by SceneObject, so a moving parent need not look at the list
     mutable uint32_t _worldVersion = 0;
     mutable Vector3 _worldPosition;
     mutable Quaternion _worldRotation;

@@ -85,6 +85,46 @@ TEST_F(Transforms, WorldValuesFollowAMovedAncestorAfterBeingRead) {
     ExpectNear(leaf->GetTransform().Position(), {39, 1, 0});
 }
 
+TEST_F(Transforms, ChildrenPlacedOnAMovedRootFollowIt) {
+    auto* root = SceneObject::Create("Root");
+    root->GetTransform().SetLocalEulerAngles({0, 0, 90});
+    root->GetTransform().SetLocalScale({2, 2, 1});
+    auto* on = SceneObject::Create("On", root);          // exactly on the root, nothing below
+    auto* holder = SceneObject::Create("Holder", root);  // exactly on it too, with a child
+    auto* below = SceneObject::Create("Below", holder);
+    below->GetTransform().SetLocalPosition({0, 1, 0});
+    auto* aside = SceneObject::Create("Aside", root);
+    aside->GetTransform().SetLocalPosition({1, 0, 0});
+    ExpectNear(below->GetTransform().Position(), {-2, 0, 0});
+
+    auto expectPlaced = [&](Vector3 at) {
+        ExpectNear(on->GetTransform().Position(), at);
+        ExpectSameRotation(on->GetTransform().Rotation(), root->GetTransform().Rotation());
+        ExpectNear(on->GetTransform().LossyScale(), {2, 2, 1});
+        ExpectNear(below->GetTransform().Position(), at + Vector3{-2, 0, 0});
+        ExpectNear(aside->GetTransform().Position(), at + Vector3{0, 2, 0});
+    };
+    const uint32_t version = on->GetTransform().WorldVersion();
+    root->GetTransform().SetLocalPosition({5, 0, 0});
+    EXPECT_NE(on->GetTransform().WorldVersion(), version);
+    expectPlaced({5, 0, 0});
+    // Once it holds a child of its own, that child follows as well; and again once it lets go.
+    auto* late = SceneObject::Create("Late");
+    late->SetParent(on, false);
+    late->GetTransform().SetLocalPosition({0, 1, 0});
+    root->GetTransform().SetLocalPosition({6, 0, 0});
+    expectPlaced({6, 0, 0});
+    ExpectNear(late->GetTransform().Position(), {4, 0, 0});
+    late->SetParent(nullptr);
+    root->GetTransform().SetLocalPosition({7, 0, 0});
+    expectPlaced({7, 0, 0});
+    ExpectNear(late->GetTransform().Position(), {4, 0, 0});
+    // Moved off the root, it is placed from its own values again.
+    on->GetTransform().SetLocalPosition({1, 0, 0});
+    root->GetTransform().SetLocalPosition({8, 0, 0});
+    ExpectNear(on->GetTransform().Position(), {8, 2, 0});
+}
+
 struct AxisCase {
     float parentDeg;
     float selfDeg;
