@@ -21,7 +21,7 @@ uint64_t MaskIndex::Stamp(const LayerSets& sets, uint32_t mask) {
     return stamp;
 }
 
-bool MaskIndex::PrepareChanged(const LayerSets& sets, uint64_t generation) {
+bool MaskIndex::PrepareChanged(const LayerSets& sets, uint64_t generation, int queries) {
     if (generation != _generation) {
         _generation = generation;
         const uint64_t stamp = Stamp(sets, _mask);
@@ -31,7 +31,7 @@ bool MaskIndex::PrepareChanged(const LayerSets& sets, uint64_t generation) {
             _built = false;
         }
     }
-    if (!_built && ++_queries > SCAN_QUERIES)
+    if (!_built && (_queries += queries) > SCAN_QUERIES)
         Build(sets);
     return _built;
 }

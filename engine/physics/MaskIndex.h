@@ -34,13 +34,14 @@ public:
     uint64_t LastUse() const { return _lastUse; }
     // Takes this entry for another mask.
     void Reset(uint32_t mask);
-    // Counts a query at `use`; true when the grid is ready for it. `generation` is the world's
-    // count of filings: while it stands still, nothing can have changed.
-    bool Prepare(const LayerSets& sets, uint64_t generation, uint64_t use) {
+    // Counts `queries` about to be made at `use`; true when the grid is ready for them.
+    // `generation` is the world's count of filings: while it stands still, nothing can have
+    // changed.
+    bool Prepare(const LayerSets& sets, uint64_t generation, uint64_t use, int queries = 1) {
         _lastUse = use;
         if (generation == _generation && _built)
             return true; // the usual case, kept inline
-        return PrepareChanged(sets, generation);
+        return PrepareChanged(sets, generation, queries);
     }
     // Hits() has this many nulls after the hits, so a caller may copy that many whatever the
     // count.
@@ -53,18 +54,26 @@ public:
     // Find for a circle, held as its centre, radius and bounds; inline for the batched queries.
     int FindCircle(const Bounds& box, Vector2 center, float radius, const Collider2D* self,
                    const ContactFilter2D& filter) {
-        size_t cell;
-        if (_grid.SmallQueryCell(box, cell)) {
-            Collider2D** const hits = _hits.data();
-            int kept = _blocks.Find(cell, box, center, radius, filter, hits);
-            if (self) [[unlikely]]
-                kept = static_cast<int>(std::remove(hits, hits + kept, self) - hits);
-            std::fill_n(hits + kept, MIN_HIT_ROOM, nullptr);
+        int kept;
+        if (FindCircleInCell(box, center, radius, self, filter, _hits.data(), kept))
             return kept;
-        }
         return Collect(box, self, filter, [center, radius](const FiledBody& body) {
             return body.rounded ? body.TouchesCircle(center, radius) : body.shape->OverlapsCircle(center, radius);
         });
+    }
+    // FindCircle for a circle small enough to read one cell of the grid, into `hits` (room for
+    // every target and MIN_HIT_ROOM more: the hits, then nulls); false, having done nothing, for
+    // a larger one.
+    bool FindCircleInCell(const Bounds& box, Vector2 center, float radius, const Collider2D* self,
+                          const ContactFilter2D& filter, Collider2D** hits, int& kept) const {
+        size_t cell;
+        if (!_grid.SmallQueryCell(box, cell))
+            return false;
+        kept = _blocks.Find(cell, box, center, radius, filter, hits);
+        if (self) [[unlikely]]
+            kept = static_cast<int>(std::remove(hits, hits + kept, self) - hits);
+        std::fill_n(hits + kept, MIN_HIT_ROOM, nullptr);
+        return true;
     }
     Collider2D* const* Hits() const { return _hits.data(); }
 
@@ -72,7 +81,7 @@ private:
     // For this few queries after a change, scanning the layers is cheaper than a build.
     static constexpr int SCAN_QUERIES = 8;
     static uint64_t Stamp(const LayerSets& sets, uint32_t mask);
-    bool PrepareChanged(const LayerSets& sets, uint64_t generation);
+    bool PrepareChanged(const LayerSets& sets, uint64_t generation, int queries);
     void Build(const LayerSets& sets);
     // The candidates in the grid that `touches` and the filter accept, in ref order, into Hits().
     // The outcomes are unpredictable, so they are added up rather than branched on.

@@ -149,11 +149,11 @@ uint32_t PhysicsWorld::QueryMask(const Collider2D* self, const ContactFilter2D& 
     return self ? _layers.CollisionMask(LayerOf(self)) : ContactFilter2D::ALL_LAYERS;
 }
 
-MaskIndex* PhysicsWorld::ReadyIndex(uint32_t mask) {
+MaskIndex* PhysicsWorld::ReadyIndex(uint32_t mask, int queries) {
     for (uint32_t dirty = _dirtyLayers & mask; dirty; dirty &= dirty - 1)
         RebuildLayer(std::countr_zero(dirty));
     MaskIndex& index = IndexFor(mask);
-    return index.Prepare(_layerSets, _filings, ++_queryCount) ? &index : nullptr;
+    return index.Prepare(_layerSets, _filings, ++_queryCount, queries) ? &index : nullptr;
 }
 
 MaskIndex& PhysicsWorld::IndexFor(uint32_t mask) {
@@ -324,7 +324,8 @@ int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const
             std::fill(out, out + perCollider, nullptr);
         } else {
             if (q.circle && q.mask != readyMask) {
-                ready = ReadyIndex(q.mask);
+                // The rest of the batch may ask as often: enough for the grid to pay at once.
+                ready = ReadyIndex(q.mask, static_cast<int>(std::min<size_t>(n - i, 1u << 20)));
                 readyMask = ready ? q.mask : 0;
             }
             if (q.circle && ready) {

@@ -96,9 +96,9 @@ private:
         return self && ((mask >> self->_snapLayer) & 1u) ? self : nullptr;
     }
     MaskIndex& IndexFor(uint32_t mask);
-    // Refiles the mask's changed layers and counts a query of it: its index when that is ready
-    // for the query, else null (the layers are then to be scanned).
-    MaskIndex* ReadyIndex(uint32_t mask);
+    // Refiles the mask's changed layers and counts `queries` about to be made of it: its index
+    // when that is ready for them, else null (the layers are then to be scanned).
+    MaskIndex* ReadyIndex(uint32_t mask, int queries = 1);
     // The query core: appends to `grow` when given, else fills the `capacity` slots of `out`
     // (the hits, then nulls).
     int Collect(const ColliderShape& shape, const Collider2D* self, uint32_t mask,
