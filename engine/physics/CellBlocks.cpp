@@ -4,20 +4,25 @@
 #include <cstring>
 #include <limits>
 
+// The helpers below pass eight-lane vectors by value; they are internal and inlined, so the
+// note that such calls differ between vector units does not concern them.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
 namespace engine {
 
 namespace {
 
-using Lanes = BoxLanes::Lanes;
-using Ints = BoxLanes::Ints;
+constexpr int LANES = CellBlocks::LANES;
+using Lanes = float __attribute__((vector_size(4 * LANES)));
+using Ints = int __attribute__((vector_size(4 * LANES)));
 
-Lanes Load(const float (&lanes)[4]) {
+Lanes Load(const float (&lanes)[LANES]) {
     Lanes v;
     std::memcpy(&v, lanes, sizeof v);
     return v;
 }
 Lanes Splat(float v) {
-    return Lanes{v, v, v, v};
+    return Lanes{} + v;
 }
 Lanes Abs(Lanes v) {
     return reinterpret_cast<Lanes>(reinterpret_cast<Ints>(v) & 0x7FFFFFFF);
@@ -26,6 +31,32 @@ Lanes Abs(Lanes v) {
 Lanes Positive(Lanes e) {
     return 0.5f * (e + Abs(e));
 }
+// Bit i set where lane i of a compare holds, four lanes at a time.
+unsigned Bits(Ints holds) {
+    BoxLanes::Ints quarter[LANES / 4];
+    std::memcpy(quarter, &holds, sizeof holds);
+    unsigned bits = 0;
+    for (int q = 0; q < LANES / 4; ++q)
+        bits |= BoxLanes::Bits(quarter[q]) << (4 * q);
+    return bits;
+}
+
+// For each lane mask: the set lanes in order, then any, and how many are set.
+struct Packing {
+    uint8_t lane[LANES];
+    int count;
+};
+constexpr std::array<Packing, 1u << LANES> PACKINGS = [] {
+    std::array<Packing, 1u << LANES> table{};
+    for (unsigned m = 0; m < (1u << LANES); ++m) {
+        int n = 0;
+        for (uint8_t l = 0; l < LANES; ++l)
+            if ((m >> l) & 1u)
+                table[m].lane[n++] = l;
+        table[m].count = n;
+    }
+    return table;
+}();
 
 } // namespace
 
@@ -38,7 +69,7 @@ void CellBlocks::Build(const UniformGrid& grid, std::span<const FiledTarget> tar
     int total = 0;
     for (size_t c = 0; c < cells; ++c) {
         _cellStart[c] = total;
-        total += (grid.CellEnd(c) - grid.CellBegin(c) + 3) / 4;
+        total += (grid.CellEnd(c) - grid.CellBegin(c) + LANES - 1) / LANES;
     }
     _cellStart[cells] = total;
     if (_blocks.capacity() < static_cast<size_t>(total))
@@ -49,9 +80,9 @@ void CellBlocks::Build(const UniformGrid& grid, std::span<const FiledTarget> tar
     for (size_t c = 0; c < cells; ++c) {
         const int first = grid.CellBegin(c);
         const int count = grid.CellEnd(c) - first;
-        for (int k = 0; k < (count + 3) / 4 * 4; ++k) {
-            Block& b = _blocks[static_cast<size_t>(_cellStart[c] + k / 4)];
-            const int l = k % 4;
+        for (int k = 0; k < (count + LANES - 1) / LANES * LANES; ++k) {
+            Block& b = _blocks[static_cast<size_t>(_cellStart[c] + k / LANES)];
+            const int l = k % LANES;
             if (l == 0) {
                 b.triggers = 0;
                 b.shaped = 0;
@@ -87,23 +118,10 @@ void CellBlocks::Build(const UniformGrid& grid, std::span<const FiledTarget> tar
     }
 }
 
-// For each 4-bit lane mask: the set lanes in order, then any, and how many are set.
-struct Packing {
-    uint8_t lane[4];
-    int count;
-};
-constexpr std::array<Packing, 16> PACKINGS = [] {
-    std::array<Packing, 16> table{};
-    for (unsigned m = 0; m < 16; ++m) {
-        int n = 0;
-        for (uint8_t l = 0; l < 4; ++l)
-            if ((m >> l) & 1u)
-                table[m].lane[n++] = l;
-        table[m].count = n;
-    }
-    return table;
-}();
-
+// Built for the wider vector units too where the compiler can, the best chosen when loading.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+[[gnu::target_clones("avx2", "default")]]
+#endif
 int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 center, float radius,
                      const ContactFilter2D& filter, Collider2D** hits) const {
     const Lanes qMinX = Splat(box.Min.x), qMinY = Splat(box.Min.y);
@@ -111,11 +129,11 @@ int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 center, float radiu
     const Lanes px = Splat(center.x), py = Splat(center.y);
     const Lanes r = Splat(radius);
     const Lanes minDepth = Splat(filter.MinDepth), maxDepth = Splat(filter.MaxDepth);
-    const unsigned skipTriggers = filter.UseTriggers ? 0u : 0xFu;
+    const unsigned skipTriggers = filter.UseTriggers ? 0u : (1u << LANES) - 1;
     int kept = 0;
     const Block* end = _blocks.data() + _cellStart[cell + 1];
     for (const Block* b = _blocks.data() + _cellStart[cell]; b != end; ++b) {
-        const unsigned inBox = BoxLanes::Bits((Load(b->minX) <= qMaxX) & (Load(b->minY) <= qMaxY) &
+        const unsigned inBox = Bits((Load(b->minX) <= qMaxX) & (Load(b->minY) <= qMaxY) &
                                               (Load(b->maxX) >= qMinX) & (Load(b->maxY) >= qMinY));
         // FiledBody::TouchesCircle, four at once.
         const Lanes dx = px - Load(b->cx);
@@ -123,14 +141,14 @@ int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 center, float radiu
         const Lanes ex = Positive(Abs(dx * Load(b->ax) + dy * Load(b->ay)) - Load(b->hx));
         const Lanes ey = Positive(Abs(dy * Load(b->ax) - dx * Load(b->ay)) - Load(b->hy));
         const Lanes reach = r + Load(b->radius);
-        const unsigned touches = BoxLanes::Bits(ex * ex + ey * ey <= reach * reach);
+        const unsigned touches = Bits(ex * ex + ey * ey <= reach * reach);
         const unsigned depthOk =
-            filter.UseDepth ? BoxLanes::Bits((Load(b->depth) >= minDepth) & (Load(b->depth) <= maxDepth))
-                            : 0xFu;
+            filter.UseDepth ? Bits((Load(b->depth) >= minDepth) & (Load(b->depth) <= maxDepth))
+                            : (1u << LANES) - 1;
         const unsigned allowed = inBox & depthOk & ~(b->triggers & skipTriggers);
         unsigned keep = allowed & touches;
         if (const unsigned shaped = allowed & b->shaped) [[unlikely]] {
-            for (int l = 0; l < 4; ++l)
+            for (int l = 0; l < LANES; ++l)
                 if ((shaped >> l) & 1u)
                     keep |= static_cast<unsigned>(
                                 _targets[static_cast<size_t>(b->target[l])].body.shape->OverlapsCircle(
@@ -139,7 +157,7 @@ int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 center, float radiu
         }
         // The kept lanes' members packed to the front of four slots, the rest overwritten later.
         const Packing& p = PACKINGS[keep];
-        for (int j = 0; j < 4; ++j)
+        for (int j = 0; j < LANES; ++j)
             hits[kept + j] = b->member[p.lane[j]];
         kept += p.count;
     }

@@ -19,29 +19,32 @@ struct FiledTarget {
     bool trigger;
 };
 
-// The targets filed in each cell of a grid, four to a block and one field to a lane, so that a
-// circle reading one cell tests four targets at once, with no branch on the outcomes. Rounded
-// bodies (circles and rectangles) are tested in the lanes; any other shape from its filed copy.
-// The tests are those of the one-at-a-time path, bounds then body, so both answer alike.
+// The targets filed in each cell of a grid, eight to a block and one field to a lane, so that a
+// circle reading one cell (most cells hold fewer than eight) tests them all at once, with no
+// branch on the outcomes. Rounded bodies (circles and rectangles) are tested in the lanes; any
+// other shape from its filed copy. The tests are those of the one-at-a-time path, bounds then
+// body, so both answer alike.
 class CellBlocks {
 public:
     void Build(const UniformGrid& grid, std::span<const FiledTarget> targets, std::span<const Bounds> boxes);
 
     // Writes to `hits`, in target order, the members of the cell's blocks that the circle (with
     // bounds `box`) touches and the filter lets through; returns how many. `hits` needs room for
-    // the cell's targets and three more.
+    // the cell's targets and LANES - 1 more.
     int Find(size_t cell, const Bounds& box, Vector2 center, float radius, const ContactFilter2D& filter,
              Collider2D** hits) const;
 
+    static constexpr int LANES = 8;
+
 private:
-    using Lanes = BoxLanes::Lanes;
     // Plain arrays, so a build writes one lane at a time; a search loads them whole.
-    struct alignas(16) Block {
-        float minX[4], minY[4], maxX[4], maxY[4];                  // the filed bounds
-        float cx[4], cy[4], ax[4], ay[4], hx[4], hy[4], radius[4]; // the rounded body
-        float depth[4];
-        Collider2D* member[4];
-        int target[4];
+    struct alignas(32) Block {
+        float minX[LANES], minY[LANES], maxX[LANES], maxY[LANES]; // the filed bounds
+        float cx[LANES], cy[LANES], ax[LANES], ay[LANES];         // the rounded body: centre, axis,
+        float hx[LANES], hy[LANES], radius[LANES];                // half sizes and radius
+        float depth[LANES];
+        Collider2D* member[LANES];
+        int target[LANES];
         uint8_t triggers = 0; // a bit per lane
         uint8_t shaped = 0;   // lanes tested from the filed copy instead
     };

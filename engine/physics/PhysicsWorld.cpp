@@ -172,26 +172,6 @@ MaskIndex& PhysicsWorld::IndexFor(uint32_t mask) {
 
 namespace {
 
-// Asks for the cache lines from `p` on that a refresh reads.
-inline void Fetch(const void* p, int lines) {
-    for (int k = 0; k < lines; ++k)
-        __builtin_prefetch(static_cast<const char*>(p) + 64 * k);
-}
-
-// Of the chain a refresh walks (collider, its object's transform, the parent's), each link a few
-// iterations before it is read, by when the link that leads to it has arrived.
-inline void FetchAhead(std::span<Collider2D* const> colliders, size_t i) {
-    constexpr size_t STEP = 6;
-    if (i + 3 * STEP < colliders.size() && colliders[i + 3 * STEP])
-        Fetch(colliders[i + 3 * STEP], 3);
-    if (i + 2 * STEP < colliders.size() && colliders[i + 2 * STEP])
-        if (const SceneObject* o = colliders[i + 2 * STEP]->GetSceneObject())
-            Fetch(&o->GetTransform(), 2);
-    if (i + STEP < colliders.size() && colliders[i + STEP])
-        if (const SceneObject* o = colliders[i + STEP]->GetSceneObject(); o && o->Parent())
-            Fetch(&o->Parent()->GetTransform(), 2);
-}
-
 // Puts the `n` hits, in order, into `grow` when given; else the first `capacity` of them into
 // `out`, clearing the rest of it. `hits` is followed by MaskIndex::MIN_HIT_ROOM nulls.
 inline int Emit(Collider2D* const* hits, size_t n, Collider2D** out, size_t capacity,
@@ -290,10 +270,8 @@ int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const
     n = std::min(n, results.size() / perCollider);
     if (_batch.size() < n)
         _batch.resize(2 * n); // kept, so a pool that grows now and then settles
-    // The first sweep touches each collider and its transform once. They lie all over memory,
-    // and each leads to the next (collider, object, parent), so each is fetched ahead of its turn.
+    // The first sweep touches each collider and its transform once.
     for (size_t i = 0; i < n; ++i) {
-        FetchAhead(colliders, i);
         BatchQuery& q = _batch[i];
         Collider2D* c = colliders[i];
         q.mask = 0;
