@@ -4,8 +4,9 @@
 #include <cstring>
 #include <limits>
 
-// The helpers below pass eight-lane vectors by value; they are internal and inlined, so the
-// note that such calls differ between vector units does not concern them.
+// The helpers below take and give eight-lane vectors by value, which is passed differently with
+// and without the wider vector units. They are always inlined, into whichever build of Find, so
+// no call of theirs ever crosses between the two: the compiler's note about it does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace engine {
@@ -16,23 +17,23 @@ constexpr int LANES = CellBlocks::LANES;
 using Lanes = float __attribute__((vector_size(4 * LANES)));
 using Ints = int __attribute__((vector_size(4 * LANES)));
 
-Lanes Load(const float (&lanes)[LANES]) {
+[[gnu::always_inline]] inline Lanes Load(const float (&lanes)[LANES]) {
     Lanes v;
     std::memcpy(&v, lanes, sizeof v);
     return v;
 }
-Lanes Splat(float v) {
+[[gnu::always_inline]] inline Lanes Splat(float v) {
     return Lanes{} + v;
 }
-Lanes Abs(Lanes v) {
+[[gnu::always_inline]] inline Lanes Abs(Lanes v) {
     return reinterpret_cast<Lanes>(reinterpret_cast<Ints>(v) & 0x7FFFFFFF);
 }
 // FiledBody::Positive, lane by lane.
-Lanes Positive(Lanes e) {
+[[gnu::always_inline]] inline Lanes Positive(Lanes e) {
     return 0.5f * (e + Abs(e));
 }
 // Bit i set where lane i of a compare holds, four lanes at a time.
-unsigned Bits(Ints holds) {
+[[gnu::always_inline]] inline unsigned Bits(Ints holds) {
     BoxLanes::Ints quarter[LANES / 4];
     std::memcpy(quarter, &holds, sizeof holds);
     unsigned bits = 0;

@@ -37,6 +37,11 @@ int Physics2D::OverlapCollider(Collider2D& collider, const ContactFilter2D& filt
     return PhysicsWorld::Get().OverlapCollider(collider, filter, results);
 }
 
+int Physics2D::OverlapColliders(std::span<Collider2D* const> colliders, const ContactFilter2D& filter,
+                                std::span<Collider2D*> results, size_t perCollider, std::span<int> counts) {
+    return PhysicsWorld::Get().OverlapColliders(colliders, filter, results, perCollider, counts);
+}
+
 int Physics2D::OverlapCircle(Vector2 center, float radius, const ContactFilter2D& filter,
                              std::span<Collider2D*> results) {
     return PhysicsWorld::Get().OverlapShape(Circle(center, radius), filter, results);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -21,6 +22,11 @@ public:
                                std::span<Collider2D*> results);
     static int OverlapCollider(Collider2D& collider, const ContactFilter2D& filter,
                                std::vector<Collider2D*>& results);
+    // Many colliders' queries in one call, as a projectile pool asks them: collider i's hits in
+    // its `perCollider` slots from results[i * perCollider], their number in counts[i] (see
+    // PhysicsWorld::OverlapColliders).
+    static int OverlapColliders(std::span<Collider2D* const> colliders, const ContactFilter2D& filter,
+                                std::span<Collider2D*> results, size_t perCollider, std::span<int> counts);
     static int OverlapCircle(Vector2 center, float radius, const ContactFilter2D& filter,
                              std::span<Collider2D*> results);
     static int OverlapCircle(Vector2 center, float radius, const ContactFilter2D& filter,

@@ -362,7 +362,7 @@ TEST_F(QueryTest, BatchedQueriesAnswerAsSingleOnes) {
         for (size_t per : {size_t{2}, size_t{8}}) {
             std::vector<Collider2D*> results(askers.size() * per, stale);
             std::vector<int> counts(askers.size(), -1);
-            const int total = Physics().OverlapColliders(askers, filter, results, per, counts);
+            const int total = Physics2D::OverlapColliders(askers, filter, results, per, counts);
             int sum = 0;
             for (size_t i = 0; i < askers.size(); ++i) {
                 std::vector<Collider2D*> single(per, stale);
