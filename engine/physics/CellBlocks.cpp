@@ -64,7 +64,6 @@ constexpr std::array<Packing, 1u << LANES> PACKINGS = [] {
 void CellBlocks::Build(const UniformGrid& grid, std::span<const FiledTarget> targets,
                        std::span<const Bounds> boxes) {
     _targets = targets;
-    _boxes = boxes;
     const size_t cells = static_cast<size_t>(grid.CellCount());
     _cellStart.assign(cells + 1, 0);
     int total = 0;
@@ -135,17 +134,17 @@ int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 center, float radiu
     const Block* end = _blocks.data() + _cellStart[cell + 1];
     for (const Block* b = _blocks.data() + _cellStart[cell]; b != end; ++b) {
         const unsigned inBox = Bits((Load(b->minX) <= qMaxX) & (Load(b->minY) <= qMaxY) &
-                                              (Load(b->maxX) >= qMinX) & (Load(b->maxY) >= qMinY));
-        // FiledBody::TouchesCircle, four at once.
+                                    (Load(b->maxX) >= qMinX) & (Load(b->maxY) >= qMinY));
+        // FiledBody::TouchesCircle, every lane at once.
         const Lanes dx = px - Load(b->cx);
         const Lanes dy = py - Load(b->cy);
         const Lanes ex = Positive(Abs(dx * Load(b->ax) + dy * Load(b->ay)) - Load(b->hx));
         const Lanes ey = Positive(Abs(dy * Load(b->ax) - dx * Load(b->ay)) - Load(b->hy));
         const Lanes reach = r + Load(b->radius);
         const unsigned touches = Bits(ex * ex + ey * ey <= reach * reach);
-        const unsigned depthOk =
-            filter.UseDepth ? Bits((Load(b->depth) >= minDepth) & (Load(b->depth) <= maxDepth))
-                            : (1u << LANES) - 1;
+        const unsigned depthOk = filter.UseDepth
+                                     ? Bits((Load(b->depth) >= minDepth) & (Load(b->depth) <= maxDepth))
+                                     : (1u << LANES) - 1;
         const unsigned allowed = inBox & depthOk & ~(b->triggers & skipTriggers);
         unsigned keep = allowed & touches;
         if (const unsigned shaped = allowed & b->shaped) [[unlikely]] {
@@ -156,7 +155,8 @@ int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 center, float radiu
                                     center, radius))
                             << l;
         }
-        // The kept lanes' members packed to the front of four slots, the rest overwritten later.
+        // The kept lanes' members packed to the front of the block's slots; the rest are written
+        // over by the next block, or by the nulls after the hits.
         const Packing& p = PACKINGS[keep];
         for (int j = 0; j < LANES; ++j)
             hits[kept + j] = b->member[p.lane[j]];

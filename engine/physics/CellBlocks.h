@@ -49,9 +49,8 @@ private:
         uint8_t shaped = 0;   // lanes tested from the filed copy instead
     };
     std::vector<Block> _blocks;
-    std::vector<int> _cellStart; // per cell, offset into _blocks; one extra at the end
-    std::span<const FiledTarget> _targets;
-    std::span<const Bounds> _boxes;
+    std::vector<int> _cellStart;           // per cell, offset into _blocks; one extra at the end
+    std::span<const FiledTarget> _targets; // as of the build, for the shaped lanes
 };
 
 } // namespace engine
