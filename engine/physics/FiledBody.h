@@ -53,6 +53,10 @@ struct FiledBody {
         const float reach = r + radius;
         return ex * ex + ey * ey <= reach * reach;
     }
+    // Exact for any body, as its rounded form or its filed copy.
+    bool MeetsCircle(Vector2 c, float r) const {
+        return rounded ? TouchesCircle(c, r) : shape->OverlapsCircle(c, r);
+    }
     // max(e, 0), exactly, which compilers may otherwise branch on.
     static float Positive(float e) { return 0.5f * (e + std::fabs(e)); }
     // Touching counts, as for ColliderShape::Overlaps.
@@ -65,9 +69,9 @@ struct FiledBody {
     }
     static bool Touch(const FiledBody& a, const FiledBody& b) {
         if (a.IsCircle())
-            return b.rounded ? b.TouchesCircle(a.center, a.radius) : b.shape->OverlapsCircle(a.center, a.radius);
+            return b.MeetsCircle(a.center, a.radius);
         if (b.IsCircle())
-            return a.rounded ? a.TouchesCircle(b.center, b.radius) : a.shape->OverlapsCircle(b.center, b.radius);
+            return a.MeetsCircle(b.center, b.radius);
         return a.shape->Overlaps(*b.shape);
     }
 };

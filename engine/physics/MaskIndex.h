@@ -57,9 +57,8 @@ public:
         int kept;
         if (FindCircleInCell(box, center, radius, self, filter, _hits.data(), kept))
             return kept;
-        return Collect(box, self, filter, [center, radius](const FiledBody& body) {
-            return body.rounded ? body.TouchesCircle(center, radius) : body.shape->OverlapsCircle(center, radius);
-        });
+        return Collect(box, self, filter,
+                       [center, radius](const FiledBody& body) { return body.MeetsCircle(center, radius); });
     }
     // FindCircle for a circle small enough to read one cell of the grid, into `hits` (room for
     // every target and MIN_HIT_ROOM more: the hits, then nulls); false, having done nothing, for
