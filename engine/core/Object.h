@@ -23,16 +23,30 @@ public:
     LifeBlock* Life() const { return _life; }
     // True from the moment Destroy is called until the object is freed.
     bool IsDestroying() const { return _destroying; }
+    // False while no object at all is destroying: then none need be asked, nor its ancestors.
+    static bool AnyDestroying() { return s_destroying != 0; }
 
 protected:
     friend class World;
     friend class SceneObject;
-    bool _destroying = false;
+    // Sets IsDestroying, and counts it until the object is freed.
+    void MarkDestroying() {
+        if (!_destroying)
+            ++s_destroying;
+        _destroying = true;
+    }
+    // Its destruction has begun: destroying, and dying.
+    void SetDying() {
+        _dying = true;
+        MarkDestroying();
+    }
+    bool _destroying = false; // set only through MarkDestroying
     // Set once its destruction has begun; a second Destroy or DestroyImmediate is then a no-op.
     bool _dying = false;
 
 private:
     LifeBlock* _life;
+    static inline uint32_t s_destroying = 0; // objects alive with _destroying set
 };
 
 } // namespace engine

@@ -35,7 +35,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
         parent->_transform._childless = false;
         o->_activeInHierarchy = parent->_activeInHierarchy;
         // Made by a destroy hook under a dying parent: it goes with the parent, never waking.
-        if (parent->_dying) o->_dying = o->_destroying = true;
+        if (parent->_dying) o->SetDying();
     } else {
         o->_scene = &world->ActiveScene();
         o->_scene->_roots.push_back(o);
@@ -182,7 +182,7 @@ void SceneObject::Attach(Component* c, std::string_view registeredName) {
     _components.push_back(c);
     ++s_structureVersion;
     if (_dying) {
-        c->_dying = c->_destroying = true;
+        c->SetDying();
         return;
     }
     if (!_activeInHierarchy) return;

@@ -140,7 +140,7 @@ void World::RunLateUpdates() {
 
 void World::QueueDestroy(Object* target) {
     if (!target || target->_destroying) return;
-    target->_destroying = true;
+    target->MarkDestroying();
     _destroyQueue.emplace_back(target);
 }
 
@@ -168,8 +168,8 @@ void World::DestroyComponent(Component* c) {
 }
 
 void World::MarkDying(SceneObject* o) {
-    o->_dying = o->_destroying = true;
-    for (Component* c : o->_components) c->_dying = c->_destroying = true;
+    o->SetDying();
+    for (Component* c : o->_components) c->SetDying();
     for (SceneObject* child : o->_children) MarkDying(child);
 }
 
@@ -182,7 +182,7 @@ void World::DestroyObjectTree(SceneObject* o) {
 void World::DestroyOne(Object* target) {
     if (target->_dying) return;
     if (auto* c = dynamic_cast<Component*>(target)) {
-        c->_dying = c->_destroying = true;
+        c->SetDying();
         // Off its object first, so that destroying the object from its hooks cannot reach it again.
         auto& list = c->_owner->_components;
         list.erase(std::remove(list.begin(), list.end(), c), list.end());
@@ -202,7 +202,7 @@ void World::DestroyNow(Object* target) {
     if (!target || target->_dying) return;
     if (_destroyDepth > 0) {
         // Asked from a destroy hook: runs once the destruction under way is complete.
-        target->_destroying = true;
+        target->MarkDestroying();
         _nestedDestroys.emplace_back(target);
         return;
     }

@@ -1,46 +1,22 @@
 #include "engine/physics/CellBlocks.h"
 
 #include <array>
-#include <cstring>
 #include <limits>
 
-// The helpers below take and give eight-lane vectors by value, which is passed differently with
-// and without the wider vector units. They are always inlined, into whichever build of Find, so
-// no call of theirs ever crosses between the two: the compiler's note about it does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
+#include "engine/physics/WideLanes.h"
 
 namespace engine {
 
 namespace {
 
 constexpr int LANES = CellBlocks::LANES;
-using Lanes = float __attribute__((vector_size(4 * LANES)));
-using Ints = int __attribute__((vector_size(4 * LANES)));
-
-[[gnu::always_inline]] inline Lanes Load(const float (&lanes)[LANES]) {
-    Lanes v;
-    std::memcpy(&v, lanes, sizeof v);
-    return v;
-}
-[[gnu::always_inline]] inline Lanes Splat(float v) {
-    return Lanes{} + v;
-}
-[[gnu::always_inline]] inline Lanes Abs(Lanes v) {
-    return reinterpret_cast<Lanes>(reinterpret_cast<Ints>(v) & 0x7FFFFFFF);
-}
-// FiledBody::Positive, lane by lane.
-[[gnu::always_inline]] inline Lanes Positive(Lanes e) {
-    return 0.5f * (e + Abs(e));
-}
-// Bit i set where lane i of a compare holds, four lanes at a time.
-[[gnu::always_inline]] inline unsigned Bits(Ints holds) {
-    BoxLanes::Ints quarter[LANES / 4];
-    std::memcpy(quarter, &holds, sizeof holds);
-    unsigned bits = 0;
-    for (int q = 0; q < LANES / 4; ++q)
-        bits |= BoxLanes::Bits(quarter[q]) << (4 * q);
-    return bits;
-}
+static_assert(LANES == wide::LANES);
+using wide::Abs;
+using wide::Bits;
+using wide::Lanes;
+using wide::Load;
+using wide::Positive;
+using wide::Splat;
 
 // For each lane mask: the set lanes in order, then any, and how many are set.
 struct Packing {
@@ -118,12 +94,8 @@ void CellBlocks::Build(const UniformGrid& grid, std::span<const FiledTarget> tar
     }
 }
 
-// Built for the wider vector units too where the compiler can, the best chosen when loading.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-[[gnu::target_clones("avx2", "default")]]
-#endif
-int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 center, float radius,
-                     const ContactFilter2D& filter, Collider2D** hits) const {
+WIDE_LANES_CLONES int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 center, float radius,
+                                       const ContactFilter2D& filter, Collider2D** hits) const {
     const Lanes qMinX = Splat(box.Min.x), qMinY = Splat(box.Min.y);
     const Lanes qMaxX = Splat(box.Max.x), qMaxY = Splat(box.Max.y);
     const Lanes px = Splat(center.x), py = Splat(center.y);

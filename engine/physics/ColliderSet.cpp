@@ -1,14 +1,19 @@
 #include "engine/physics/ColliderSet.h"
 
+#include <bit>
+#include <limits>
+
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/WideLanes.h"
 
 namespace engine {
 
 void ColliderSet::Clear() {
     _members.clear();
     _objects.clear();
+    _serials.clear();
     _bounds.clear();
-    _keys.clear();
+    _keyBlocks.clear();
     _bodies.clear();
     _flags.clear();
     _listeners.clear();
@@ -23,8 +28,15 @@ int ColliderSet::Add(Collider2D* c, bool listening) {
         _listeners.push_back(index);
     _members.push_back(c);
     _objects.push_back(c->GetSceneObject());
+    _serials.push_back(c->Serial());
     _bounds.push_back(shape.GetBounds());
-    _keys.push_back(BoxLanes::Key(shape.GetBounds()));
+    if (index % wide::LANES == 0) {
+        constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+        KeyBlock& block = _keyBlocks.emplace_back();
+        for (float* lanes : {block.minX, block.minY, block.maxX, block.maxY})
+            std::fill_n(lanes, wide::LANES, NaN);
+    }
+    SetKey(static_cast<size_t>(index), shape.GetBounds());
     _bodies.push_back(FiledBody::Of(shape, c->FiledShape(), c->Depth()));
     _flags.push_back(static_cast<uint8_t>((c->IsTrigger() ? TRIGGER : 0) | (listening ? LISTENING : 0)));
     _gridBuilt = false;
@@ -46,7 +58,7 @@ void ColliderSet::Refile(int index, const Bounds& b, const FiledBody& body) {
     // Any change at all drops the grid; an unmoved set keeps it for the next frame.
     if (!(filed.Min == b.Min && filed.Max == b.Max)) {
         filed = b;
-        _keys[i] = BoxLanes::Key(b);
+        SetKey(i, b);
         _gridBuilt = false;
         ++_version;
     }
@@ -66,21 +78,39 @@ void ColliderSet::SetTrigger(int index, const Collider2D* c) {
     flags = now;
 }
 
+void ColliderSet::SetKey(size_t index, const Bounds& b) {
+    KeyBlock& block = _keyBlocks[index / wide::LANES];
+    const size_t lane = index % wide::LANES;
+    block.minX[lane] = b.Min.x;
+    block.minY[lane] = b.Min.y;
+    block.maxX[lane] = b.Max.x;
+    block.maxY[lane] = b.Max.y;
+}
+
+// The contact pass scans thousands of members for each listener, and few of them meet it: the
+// blocks that meet nothing, most of them, cost a handful of instructions.
+WIDE_LANES_CLONES int ColliderSet::Scan(const Bounds& box, int* out) const {
+    using wide::Load;
+    using wide::Splat;
+    const wide::Lanes minX = Splat(box.Min.x), minY = Splat(box.Min.y);
+    const wide::Lanes maxX = Splat(box.Max.x), maxY = Splat(box.Max.y);
+    int* at = out;
+    const size_t blocks = _keyBlocks.size();
+    for (size_t k = 0; k < blocks; ++k) {
+        const KeyBlock& b = _keyBlocks[k];
+        unsigned meets = wide::Bits((Load(b.minX) <= maxX) & (Load(b.minY) <= maxY) & (Load(b.maxX) >= minX) &
+                                    (Load(b.maxY) >= minY));
+        const int first = static_cast<int>(k * wide::LANES);
+        for (; meets; meets &= meets - 1)
+            *at++ = first + std::countr_zero(meets);
+    }
+    return static_cast<int>(at - out);
+}
+
 int ColliderSet::Query(const Bounds& box, std::span<int> out, int searches) {
     const int n = Size();
-    if (n <= SCAN_SIZE || (!_gridBuilt && searches <= SCAN_SEARCHES)) {
-        // Without branches, as the grid's walk: the tests are unpredictable.
-        int* at = out.data();
-        const BoxLanes::Lanes probe = BoxLanes::Probe(box);
-        const BoxLanes::Lanes* keys = _keys.data();
-        // Unrolled: the contact pass scans thousands of members for each listener.
-#pragma GCC unroll 4
-        for (int i = 0; i < n; ++i) {
-            *at = i;
-            at += BoxLanes::Meets(keys[i], probe);
-        }
-        return static_cast<int>(at - out.data());
-    }
+    if (n <= SCAN_SIZE || (!_gridBuilt && searches <= SCAN_SEARCHES))
+        return Scan(box, out.data());
     if (!_gridBuilt) {
         _grid.Build(_bounds);
         _gridBuilt = true;

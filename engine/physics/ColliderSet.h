@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/physics/Bounds.h"
-#include "engine/physics/BoxLanes.h"
 #include "engine/physics/FiledBody.h"
 #include "engine/physics/UniformGrid.h"
 
@@ -43,6 +42,7 @@ public:
     bool Empty() const { return _members.empty(); }
     Collider2D* Member(int i) const { return _members[static_cast<size_t>(i)]; }
     const SceneObject* Object(int i) const { return _objects[static_cast<size_t>(i)]; }
+    uint32_t Serial(int i) const { return _serials[static_cast<size_t>(i)]; } // the member's
     const Bounds& BoundsOf(int i) const { return _bounds[static_cast<size_t>(i)]; }
     bool IsTrigger(int i) const { return (_flags[static_cast<size_t>(i)] & TRIGGER) != 0; }
     bool IsListening(int i) const { return (_flags[static_cast<size_t>(i)] & LISTENING) != 0; }
@@ -71,8 +71,17 @@ private:
 
     std::vector<Collider2D*> _members;
     std::vector<const SceneObject*> _objects;
+    std::vector<uint32_t> _serials;
     std::vector<Bounds> _bounds;
-    std::vector<BoxLanes::Lanes> _keys; // the bounds again, for scans
+    // The bounds again, for scans: eight members to a block, one field to a lane, so a scan
+    // tests eight members with a few compares. Lanes past the last member hold NaN, which meets
+    // nothing.
+    struct KeyBlock {
+        float minX[8], minY[8], maxX[8], maxY[8];
+    };
+    void SetKey(size_t index, const Bounds& b);
+    int Scan(const Bounds& box, int* out) const;
+    std::vector<KeyBlock> _keyBlocks;
     std::vector<FiledBody> _bodies;
     std::vector<uint8_t> _flags;
     std::vector<int> _listeners;

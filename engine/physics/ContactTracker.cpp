@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -13,6 +14,10 @@
 namespace engine {
 
 bool ContactTracker::IsGone(const Collider2D* c) {
+    // Most frames nothing is being destroyed: then the walk up the objects, whose every step
+    // misses the cache in a crowd, is not needed.
+    if (!Object::AnyDestroying())
+        return !c;
     if (!c || c->IsDestroying())
         return true;
     for (const SceneObject* o = c->GetSceneObject(); o; o = o->Parent())
@@ -26,14 +31,18 @@ void ContactTracker::TestPair(const ColliderSet& setA, int i, const ColliderSet&
         return;
     if (!ColliderSet::Touch(setA, i, setB, j))
         return;
+    // Read from the sets, not the colliders: in a crowd each collider read misses the cache.
     Collider2D* a = setA.Member(i);
     Collider2D* b = setB.Member(j);
     if (IsGone(a) || IsGone(b))
         return;
-    if (a->Serial() > b->Serial())
+    uint32_t serialA = setA.Serial(i), serialB = setB.Serial(j);
+    if (serialA > serialB) {
         std::swap(a, b);
-    const uint64_t key = (static_cast<uint64_t>(a->Serial()) << 32) | b->Serial();
-    _found.push_back({key, a, b, a->IsTrigger() || b->IsTrigger()});
+        std::swap(serialA, serialB);
+    }
+    const uint64_t key = (static_cast<uint64_t>(serialA) << 32) | serialB;
+    _found.push_back({key, a, b, setA.IsTrigger(i) || setB.IsTrigger(j)});
 }
 
 void ContactTracker::Reserve(size_t colliders) {
@@ -99,20 +108,22 @@ void ContactTracker::Update(PhysicsWorld& world) {
     while (i < _found.size() || j < _touching.size()) {
         const bool haveNew = i < _found.size();
         const bool haveOld = j < _touching.size();
+        // The old list is dropped after, so its references are moved on, not copied: each copy
+        // would touch its target's life block.
         if (haveOld && (!haveNew || _touching[j].key < _found[i].key)) {
-            const Contact& old = _touching[j++];
-            _exits.push_back({old.key, old.a, old.b, old.trigger, false});
+            Contact& old = _touching[j++];
+            _exits.push_back({old.key, std::move(old.a), std::move(old.b), old.trigger, false});
             continue;
         }
         const Pair& now = _found[i++];
         if (haveOld && _touching[j].key == now.key) {
-            const Contact& old = _touching[j++];
+            Contact& old = _touching[j++];
             if (old.trigger == now.trigger) {
-                _nextTouching.push_back(old);
+                _nextTouching.push_back(std::move(old));
                 continue;
             }
             // Became or stopped being a trigger contact: leave one kind, enter the other.
-            _exits.push_back({old.key, old.a, old.b, old.trigger, false});
+            _exits.push_back({old.key, std::move(old.a), std::move(old.b), old.trigger, false});
         }
         _enters.push_back({now.key, now.a, now.b, now.trigger, true});
         _nextTouching.push_back({now.key, now.a, now.b, now.trigger});

@@ -37,10 +37,13 @@ TEST_F(Destroying, DeferredDestroyWorksUntilTheFrameEndsThenEveryRefReadsNull) {
     };
     killer->onLateUpdate = [&](Probe&) {
         if (Time::FrameCount() == 3)
-            seenInLateUpdate = rootRef && childProbeRef && childRef->Name() == "Child";
+            seenInLateUpdate =
+                rootRef && childProbeRef && childRef->Name() == "Child" && Object::AnyDestroying();
     };
+    EXPECT_FALSE(Object::AnyDestroying());
     Step(2);
     EXPECT_TRUE(seenInLateUpdate);
+    EXPECT_FALSE(Object::AnyDestroying()); // freed, so no longer counted
     EXPECT_FALSE(rootRef);
     EXPECT_FALSE(childRef);
     EXPECT_FALSE(rootProbeRef);
@@ -160,6 +163,7 @@ TEST_F(Destroying, ObjectsMadeUnderADyingParentGoWithItUnwoken) {
     EXPECT_EQ(_journal.Count("late."), 0u);
     EXPECT_EQ(_journal.Count("added."), 0u);
     EXPECT_TRUE(World().ActiveScene().Roots().empty());
+    EXPECT_FALSE(Object::AnyDestroying());
 }
 
 TEST_F(Destroying, RefsCompareAndResetByTarget) {

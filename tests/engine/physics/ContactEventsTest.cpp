@@ -149,6 +149,21 @@ TEST_F(ContactEventsTest, DeferredDestroyGivesTheExitWhileTheOtherStillExists) {
     EXPECT_EQ(onZone->events.size(), 2u);
 }
 
+TEST_F(ContactEventsTest, DeferredDestroyOfAnAncestorEndsTheContactThatFrame) {
+    auto* zone = Circle("zone", {0, 0}, 1);
+    Recorder* onZone = Listen(zone);
+    SceneObject* ship = Object("ship", {0.5f, 0});
+    SceneObject* hull = Object("hull", {0, 0}, 0, ship);
+    hull->AddComponent<engine::CircleCollider2D>()->SetRadius(0.2f);
+    App().Step();
+    SceneObject::Destroy(ship); // its child is freed with it at the frame's end
+    App().Step();
+    EXPECT_EQ(onZone->events, (Strings{"CollisionEnter:hull", "CollisionExit:hull"}));
+    Steps(2);
+    EXPECT_EQ(onZone->events.size(), 2u);
+    EXPECT_EQ(Physics().ContactCount(), 0);
+}
+
 struct DestroyCase {
     const char* name;
     bool immediate;
