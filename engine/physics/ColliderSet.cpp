@@ -1,5 +1,6 @@
 #include "engine/physics/ColliderSet.h"
 
+#include <algorithm>
 #include <bit>
 #include <limits>
 
@@ -12,9 +13,9 @@ void ColliderSet::Clear() {
     _members.clear();
     _objects.clear();
     _serials.clear();
-    _bounds.clear();
     _keyBlocks.clear();
-    _bodies.clear();
+    _places.clear();
+    _forms.clear();
     _flags.clear();
     _listeners.clear();
     _gridBuilt = false;
@@ -29,16 +30,16 @@ int ColliderSet::Add(Collider2D* c, bool listening) {
     _members.push_back(c);
     _objects.push_back(c->GetSceneObject());
     _serials.push_back(c->Serial());
-    _bounds.push_back(shape.GetBounds());
-    if (index % wide::LANES == 0) {
+    if (index % KEY_LANES == 0) {
         constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
         KeyBlock& block = _keyBlocks.emplace_back();
         for (float* lanes : {block.minX, block.minY, block.maxX, block.maxY})
-            std::fill_n(lanes, wide::LANES, NaN);
+            std::fill_n(lanes, KEY_LANES, NaN);
     }
-    SetKey(static_cast<size_t>(index), shape.GetBounds());
-    _bodies.push_back(FiledBody::Of(shape, c->FiledShape(), c->Depth()));
+    _places.emplace_back();
+    _forms.emplace_back();
     _flags.push_back(static_cast<uint8_t>((c->IsTrigger() ? TRIGGER : 0) | (listening ? LISTENING : 0)));
+    Refile(index, shape.GetBounds(), FiledBody::Of(shape, c->FiledShape(), c->Depth()));
     _gridBuilt = false;
     return index;
 }
@@ -54,18 +55,39 @@ bool ColliderSet::Refile(int index, const Collider2D* c, bool listening) {
 
 void ColliderSet::Refile(int index, const Bounds& b, const FiledBody& body) {
     const size_t i = static_cast<size_t>(index);
-    Bounds& filed = _bounds[i];
+    Move(i, b, {body.center, body.radius, body.depth});
+    const Form form{body.axisX, body.half, body.shape, body.rounded};
+    if (!(form == _forms[i])) {
+        _forms[i] = form;
+        ++_version;
+    }
+    const bool circle = form == Form{{1, 0}, {}, nullptr, true};
+    _flags[i] = static_cast<uint8_t>((_flags[i] & ~CIRCLE) | (circle ? CIRCLE : 0));
+}
+
+void ColliderSet::RefileCircle(int index, Vector2 center, float radius, float depth) {
+    const size_t i = static_cast<size_t>(index);
+    if (!(_flags[i] & CIRCLE)) {
+        Refile(index, ColliderShape::CircleBounds(center, radius), FiledBody::Circle(center, radius, depth));
+        return;
+    }
+    Move(i, ColliderShape::CircleBounds(center, radius), {center, radius, depth});
+}
+
+void ColliderSet::Move(size_t i, const Bounds& b, const Place& place) {
+    KeyBlock& block = _keyBlocks[i / KEY_LANES];
+    const size_t lane = i % KEY_LANES;
     // Any change at all drops the grid; an unmoved set keeps it for the next frame.
-    if (!(filed.Min == b.Min && filed.Max == b.Max)) {
-        filed = b;
+    if (!(block.minX[lane] == b.Min.x && block.minY[lane] == b.Min.y && block.maxX[lane] == b.Max.x &&
+          block.maxY[lane] == b.Max.y)) {
         SetKey(i, b);
         _gridBuilt = false;
         ++_version;
     }
-    FiledBody& filedBody = _bodies[i];
-    if (!(body == filedBody))
-        ++_version; // a turn within the same bounds, or a new depth: not the grid's, but the snapshot's
-    filedBody = body;
+    if (!(place == _places[i])) {
+        _places[i] = place;
+        ++_version; // a new depth, or a turn within the same bounds: the snapshot's change, not the grid's
+    }
 }
 
 void ColliderSet::SetTrigger(int index, const Collider2D* c) {
@@ -79,8 +101,8 @@ void ColliderSet::SetTrigger(int index, const Collider2D* c) {
 }
 
 void ColliderSet::SetKey(size_t index, const Bounds& b) {
-    KeyBlock& block = _keyBlocks[index / wide::LANES];
-    const size_t lane = index % wide::LANES;
+    KeyBlock& block = _keyBlocks[index / KEY_LANES];
+    const size_t lane = index % KEY_LANES;
     block.minX[lane] = b.Min.x;
     block.minY[lane] = b.Min.y;
     block.maxX[lane] = b.Max.x;
@@ -90,6 +112,7 @@ void ColliderSet::SetKey(size_t index, const Bounds& b) {
 // The contact pass scans thousands of members for each listener, and few of them meet it: the
 // blocks that meet nothing, most of them, cost a handful of instructions.
 WIDE_LANES_CLONES int ColliderSet::Scan(const Bounds& box, int* out) const {
+    static_assert(KEY_LANES == wide::LANES);
     using wide::Load;
     using wide::Splat;
     const wide::Lanes minX = Splat(box.Min.x), minY = Splat(box.Min.y);
@@ -100,7 +123,7 @@ WIDE_LANES_CLONES int ColliderSet::Scan(const Bounds& box, int* out) const {
         const KeyBlock& b = _keyBlocks[k];
         unsigned meets = wide::Bits((Load(b.minX) <= maxX) & (Load(b.minY) <= maxY) & (Load(b.maxX) >= minX) &
                                     (Load(b.maxY) >= minY));
-        const int first = static_cast<int>(k * wide::LANES);
+        const int first = static_cast<int>(k * KEY_LANES);
         for (; meets; meets &= meets - 1)
             *at++ = first + std::countr_zero(meets);
     }
@@ -112,7 +135,10 @@ int ColliderSet::Query(const Bounds& box, std::span<int> out, int searches) {
     if (n <= SCAN_SIZE || (!_gridBuilt && searches <= SCAN_SEARCHES))
         return Scan(box, out.data());
     if (!_gridBuilt) {
-        _grid.Build(_bounds);
+        _gridBoxes.resize(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i)
+            _gridBoxes[static_cast<size_t>(i)] = BoundsOf(i);
+        _grid.Build(_gridBoxes);
         _gridBuilt = true;
     }
     return _grid.Query(box, out);

@@ -33,6 +33,8 @@ public:
     bool Refile(int index, const Collider2D* c, bool listening);
     // Takes a member's new bounds and body, as its collider's shape now gives them.
     void Refile(int index, const Bounds& bounds, const FiledBody& body);
+    // The same for a member that is now the circle given.
+    void RefileCircle(int index, Vector2 center, float radius, float depth);
     void SetTrigger(int index, const Collider2D* c);
     // Changes whenever the snapshot or a trigger flag does (a filing, a moved member, a flag
     // set), never going back.
@@ -43,11 +45,21 @@ public:
     Collider2D* Member(int i) const { return _members[static_cast<size_t>(i)]; }
     const SceneObject* Object(int i) const { return _objects[static_cast<size_t>(i)]; }
     uint32_t Serial(int i) const { return _serials[static_cast<size_t>(i)]; } // the member's
-    const Bounds& BoundsOf(int i) const { return _bounds[static_cast<size_t>(i)]; }
+    Bounds BoundsOf(int i) const {
+        const KeyBlock& b = _keyBlocks[static_cast<size_t>(i) / KEY_LANES];
+        const size_t lane = static_cast<size_t>(i) % KEY_LANES;
+        return {{b.minX[lane], b.minY[lane]}, {b.maxX[lane], b.maxY[lane]}};
+    }
     bool IsTrigger(int i) const { return (_flags[static_cast<size_t>(i)] & TRIGGER) != 0; }
     bool IsListening(int i) const { return (_flags[static_cast<size_t>(i)] & LISTENING) != 0; }
-    float Depth(int i) const { return _bodies[static_cast<size_t>(i)].depth; }
-    const FiledBody& Body(int i) const { return _bodies[static_cast<size_t>(i)]; }
+    float Depth(int i) const { return _places[static_cast<size_t>(i)].depth; }
+    FiledBody Body(int i) const {
+        const Place& p = _places[static_cast<size_t>(i)];
+        if (_flags[static_cast<size_t>(i)] & CIRCLE) // its form need not be read
+            return FiledBody::Circle(p.center, p.radius, p.depth);
+        const Form& f = _forms[static_cast<size_t>(i)];
+        return {p.center, f.axisX, f.half, p.radius, p.depth, f.shape, f.rounded};
+    }
     // Indices of the members whose objects have an ICollisionListener.
     const std::vector<int>& Listeners() const { return _listeners; }
 
@@ -64,27 +76,48 @@ public:
 private:
     static constexpr uint8_t TRIGGER = 1;
     static constexpr uint8_t LISTENING = 2;
+    static constexpr uint8_t CIRCLE = 4; // its form is a circle's
     // For this few searches before the grid exists, a scan is cheaper than building it; a set
     // this small is always scanned.
     static constexpr int SCAN_SEARCHES = 8;
     static constexpr int SCAN_SIZE = 8;
+    static constexpr size_t KEY_LANES = 8;
+
+    // The filed bounds, eight members to a block and one field to a lane, so a scan tests eight
+    // members with a few compares. Lanes past the last member hold NaN, which meets nothing.
+    struct KeyBlock {
+        float minX[KEY_LANES], minY[KEY_LANES], maxX[KEY_LANES], maxY[KEY_LANES];
+    };
+    // The filed bodies in two parts, so that refiling a moved circle reads and writes only its
+    // place: in a crowd, the sync's cost is the bytes it moves.
+    struct Place {
+        Vector2 center;
+        float radius = 0;
+        float depth = 0;
+        bool operator==(const Place&) const = default;
+    };
+    struct Form {
+        Vector2 axisX{1, 0};
+        Vector2 half;
+        const ColliderShape* shape = nullptr;
+        bool rounded = false;
+        bool operator==(const Form&) const = default;
+    };
+
+    void SetKey(size_t index, const Bounds& b);
+    // Takes the bounds and the place, each if it changed.
+    void Move(size_t index, const Bounds& b, const Place& place);
+    int Scan(const Bounds& box, int* out) const;
 
     std::vector<Collider2D*> _members;
     std::vector<const SceneObject*> _objects;
     std::vector<uint32_t> _serials;
-    std::vector<Bounds> _bounds;
-    // The bounds again, for scans: eight members to a block, one field to a lane, so a scan
-    // tests eight members with a few compares. Lanes past the last member hold NaN, which meets
-    // nothing.
-    struct KeyBlock {
-        float minX[8], minY[8], maxX[8], maxY[8];
-    };
-    void SetKey(size_t index, const Bounds& b);
-    int Scan(const Bounds& box, int* out) const;
     std::vector<KeyBlock> _keyBlocks;
-    std::vector<FiledBody> _bodies;
+    std::vector<Place> _places;
+    std::vector<Form> _forms;
     std::vector<uint8_t> _flags;
     std::vector<int> _listeners;
+    std::vector<Bounds> _gridBoxes; // the bounds again, for a build of the grid
     UniformGrid _grid;
     bool _gridBuilt = false;
     uint32_t _version = 0;

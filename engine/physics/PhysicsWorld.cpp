@@ -104,8 +104,7 @@ void PhysicsWorld::SyncTransforms() {
         if ((_dirtyLayers >> layer) & 1u)
             continue; // refilled below
         if (!recheck && e.staged && e.transform->WorldVersion() == e.stagedVersion) {
-            _layerSets[static_cast<size_t>(layer)].Refile(e.setIndex, ColliderShape::CircleBounds(e.center, e.radius),
-                                                          FiledBody::Circle(e.center, e.radius, e.depth));
+            _layerSets[static_cast<size_t>(layer)].RefileCircle(e.setIndex, e.center, e.radius, e.depth);
             continue;
         }
         Collider2D* c = e.collider;
@@ -235,7 +234,8 @@ int PhysicsWorld::Collect(const ColliderShape& shape, const Collider2D* self, ui
     std::sort(first, last);
     const size_t n = static_cast<size_t>(last - first);
     for (size_t k = 0; k < n; ++k)
-        _scanHits[k] = _layerSets[static_cast<size_t>(MaskIndex::LayerOf(first[k]))].Member(MaskIndex::IndexOf(first[k]));
+        _scanHits[k] = _layerSets[static_cast<size_t>(MaskIndex::LayerOf(first[k]))].Member(
+            MaskIndex::IndexOf(first[k]));
     std::fill_n(_scanHits.begin() + static_cast<std::ptrdiff_t>(n), MaskIndex::MIN_HIT_ROOM, nullptr);
     return Emit(_scanHits.data(), n, out, capacity, grow);
 }
@@ -261,7 +261,8 @@ int PhysicsWorld::OverlapCollider(Collider2D& collider, const ContactFilter2D& f
 }
 
 int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const ContactFilter2D& filter,
-                                   std::span<Collider2D*> results, size_t perCollider, std::span<int> counts) {
+                                   std::span<Collider2D*> results, size_t perCollider,
+                                   std::span<int> counts) {
     size_t n = std::min(colliders.size(), counts.size());
     if (perCollider == 0) {
         std::fill_n(counts.begin(), n, 0);
@@ -310,7 +311,8 @@ int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const
                 const int hits = ready->FindCircle(q.box, q.center, q.radius, q.self, filter);
                 found = Emit(ready->Hits(), static_cast<size_t>(hits), out, perCollider, nullptr);
             } else {
-                found = Collect(colliders[i]->_shape, colliders[i], q.mask, filter, out, perCollider, nullptr);
+                found =
+                    Collect(colliders[i]->_shape, colliders[i], q.mask, filter, out, perCollider, nullptr);
                 readyMask = 0; // it may have taken that index for another mask
             }
         }
@@ -322,7 +324,8 @@ int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const
 
 int PhysicsWorld::OverlapShape(const ColliderShape& shape, const ContactFilter2D& filter,
                                std::span<Collider2D*> results) {
-    return Collect(shape, nullptr, QueryMask(nullptr, filter), filter, results.data(), results.size(), nullptr);
+    return Collect(shape, nullptr, QueryMask(nullptr, filter), filter, results.data(), results.size(),
+                   nullptr);
 }
 
 int PhysicsWorld::OverlapShape(const ColliderShape& shape, const ContactFilter2D& filter,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 #include <string>
 #include <vector>
@@ -242,6 +243,30 @@ TEST_F(QueryTest, CachedShapesFollowEveryChange) {
     EXPECT_EQ(Physics2D::OverlapPoint({-5, 0}, {}, found), 1);
 }
 
+// Through the query's own refresh and through the sync: a circle placed at a non-finite point is
+// filed as nothing, and as a circle again once it is back.
+TEST_F(QueryTest, ACircleAtANonFinitePlaceIsFiledAsNothingUntilItComesBack) {
+    auto* target = Circle("target", {0, 0}, 0.5f);
+    App().Step();
+    std::vector<Collider2D*> found;
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, {}, found), 1);
+    for (bool ownQuery : {true, false}) {
+        SCOPED_TRACE(ownQuery ? "refreshed by its own query" : "refreshed by the sync");
+        target->GetTransform().SetLocalPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+        if (ownQuery)
+            target->OverlapCollider({}, found);
+        App().Step();
+        EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, {}, found), 0);
+        EXPECT_EQ(Physics2D::OverlapBox({0, 0}, {1000, 1000}, 0, {}, found), 0);
+        target->GetTransform().SetLocalPosition({2, 0, 0});
+        if (ownQuery)
+            target->OverlapCollider({}, found);
+        App().Step();
+        EXPECT_EQ(Physics2D::OverlapPoint({2.4f, 0}, {}, found), 1);
+        EXPECT_EQ(Physics2D::OverlapPoint({2.6f, 0}, {}, found), 0);
+    }
+}
+
 // Once a mask has been asked often enough for its own grid, that grid holds copies of the
 // targets: they follow a turn that keeps the bounds, and a trigger flag at once.
 TEST_F(QueryTest, AMaskGridFollowsTurnsWithinTheBoundsAndTriggerFlags) {
@@ -299,7 +324,8 @@ TEST_F(QueryTest, ManyMoversMatchBruteForce) {
         float r = 0.05f + next() * 2;
         if (q % 2) {
             r = 0.01f + next() * 0.3f;
-            p = all[static_cast<size_t>(next() * 400)]->GetBounds().Center() + Vector2{next() - 0.5f, next() - 0.5f};
+            p = all[static_cast<size_t>(next() * 400)]->GetBounds().Center() +
+                Vector2{next() - 0.5f, next() - 0.5f};
         }
         Physics2D::OverlapCircle(p, r, ContactFilter2D::ForMask(3072), found);
         engine::ColliderShape probe;
@@ -338,7 +364,8 @@ TEST_F(QueryTest, BatchedQueriesAnswerAsSingleOnes) {
     // box, one inactive, one disabled, and a null.
     std::vector<Collider2D*> askers;
     for (int i = 0; i < 150; ++i) {
-        const Vector2 p = targets[static_cast<size_t>(i * 2)]->GetBounds().Center() + Vector2{Next() - 0.5f, Next() - 0.5f};
+        const Vector2 p =
+            targets[static_cast<size_t>(i * 2)]->GetBounds().Center() + Vector2{Next() - 0.5f, Next() - 0.5f};
         askers.push_back(Circle("shot", p, 0.05f + Next() * 0.2f, i % 7 == 0 ? 10 : 12));
     }
     askers.push_back(Box("wide shot", {1, 1}, {0.3f, 2.5f}, 12));
@@ -366,7 +393,9 @@ TEST_F(QueryTest, BatchedQueriesAnswerAsSingleOnes) {
             int sum = 0;
             for (size_t i = 0; i < askers.size(); ++i) {
                 std::vector<Collider2D*> single(per, stale);
-                const int n = askers[i] ? Physics().OverlapCollider(*askers[i], filter, std::span<Collider2D*>(single)) : 0;
+                const int n =
+                    askers[i] ? Physics().OverlapCollider(*askers[i], filter, std::span<Collider2D*>(single))
+                              : 0;
                 if (!askers[i])
                     std::fill(single.begin(), single.end(), nullptr);
                 ASSERT_EQ(counts[i], n) << "asker " << i;
