@@ -86,13 +86,32 @@ void PhysicsWorld::File(Collider2D* c) {
     _entries[static_cast<size_t>(c->_registryIndex)].setIndex = c->_setIndex;
 }
 
+namespace {
+
+// Asks for the first `lines` cache lines at `p` (null is harmless) ahead of their use.
+inline void PrefetchLines(const void* p, int lines) {
+    const char* at = static_cast<const char*>(p);
+    for (int k = 0; k < lines; ++k)
+        __builtin_prefetch(at + 64 * k);
+}
+
+} // namespace
+
 void PhysicsWorld::SyncTransforms() {
     // Layers and listeners are looked at again only after some object's changed.
     const uint32_t structure = SceneObject::StructureVersion();
     const bool recheck = !_structureKnown || structure != _structureSeen;
     _structureKnown = true;
     _structureSeen = structure;
-    for (Entry& e : _entries) {
+    const size_t count = _entries.size();
+    for (size_t k = 0; k < count; ++k) {
+        if (k + 8 < count) {
+            const Entry& ahead = _entries[k + 8];
+            PrefetchLines(ahead.transform, 1); // read for its world version
+            if (!ahead.staged)
+                PrefetchLines(ahead.collider, 4); // to be refreshed and filed from itself
+        }
+        Entry& e = _entries[k];
         int layer = e.layer;
         if (recheck) {
             const int now = LayerOf(e.collider);
@@ -273,6 +292,13 @@ int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const
         _batch.resize(2 * n); // kept, so a pool that grows now and then settles
     // The first sweep touches each collider and its transform once.
     for (size_t i = 0; i < n; ++i) {
+        // The colliders and their objects are all over the heap: what the next ones read is
+        // fetched ahead, the collider's own lines first and its transform's once it is in.
+        if (i + 16 < n)
+            PrefetchLines(colliders[i + 16], 4);
+        if (i + 8 < n && colliders[i + 8])
+            if (const SceneObject* o = colliders[i + 8]->GetSceneObject())
+                PrefetchLines(&o->GetTransform(), 2);
         BatchQuery& q = _batch[i];
         Collider2D* c = colliders[i];
         q.mask = 0;
