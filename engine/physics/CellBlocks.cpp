@@ -13,6 +13,7 @@ constexpr int LANES = CellBlocks::LANES;
 static_assert(LANES == wide::LANES);
 using wide::Abs;
 using wide::Bits;
+using wide::Ints;
 using wide::Lanes;
 using wide::Load;
 using wide::Positive;
@@ -105,21 +106,20 @@ WIDE_LANES_CLONES int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 c
     int kept = 0;
     const Block* end = _blocks.data() + _cellStart[cell + 1];
     for (const Block* b = _blocks.data() + _cellStart[cell]; b != end; ++b) {
-        const unsigned inBox = Bits((Load(b->minX) <= qMaxX) & (Load(b->minY) <= qMaxY) &
-                                    (Load(b->maxX) >= qMinX) & (Load(b->maxY) >= qMinY));
-        // FiledBody::TouchesCircle, every lane at once.
+        Ints allowed = (Load(b->minX) <= qMaxX) & (Load(b->minY) <= qMaxY) & (Load(b->maxX) >= qMinX) &
+                       (Load(b->maxY) >= qMinY);
+        if (filter.UseDepth)
+            allowed &= (Load(b->depth) >= minDepth) & (Load(b->depth) <= maxDepth);
+        // FiledBody::TouchesCircle, every lane at once; a shaped lane's NaN centre fails it.
         const Lanes dx = px - Load(b->cx);
         const Lanes dy = py - Load(b->cy);
         const Lanes ex = Positive(Abs(dx * Load(b->ax) + dy * Load(b->ay)) - Load(b->hx));
         const Lanes ey = Positive(Abs(dy * Load(b->ax) - dx * Load(b->ay)) - Load(b->hy));
         const Lanes reach = r + Load(b->radius);
-        const unsigned touches = Bits(ex * ex + ey * ey <= reach * reach);
-        const unsigned depthOk = filter.UseDepth
-                                     ? Bits((Load(b->depth) >= minDepth) & (Load(b->depth) <= maxDepth))
-                                     : (1u << LANES) - 1;
-        const unsigned allowed = inBox & depthOk & ~(b->triggers & skipTriggers);
-        unsigned keep = allowed & touches;
-        if (const unsigned shaped = allowed & b->shaped) [[unlikely]] {
+        const unsigned skipped = b->triggers & skipTriggers;
+        unsigned keep = Bits(allowed & (ex * ex + ey * ey <= reach * reach)) & ~skipped;
+        if (b->shaped) [[unlikely]] {
+            const unsigned shaped = Bits(allowed) & b->shaped & ~skipped;
             for (int l = 0; l < LANES; ++l)
                 if ((shaped >> l) & 1u)
                     keep |= static_cast<unsigned>(

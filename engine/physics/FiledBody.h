@@ -57,8 +57,8 @@ struct FiledBody {
     bool MeetsCircle(Vector2 c, float r) const {
         return rounded ? TouchesCircle(c, r) : shape->OverlapsCircle(c, r);
     }
-    // max(e, 0), exactly, which compilers may otherwise branch on.
-    static float Positive(float e) { return 0.5f * (e + std::fabs(e)); }
+    // max(e, 0), keeping a NaN (so an overflowed test fails), in one max instruction, not a branch.
+    static float Positive(float e) { return 0.0f > e ? 0.0f : e; }
     // Touching counts, as for ColliderShape::Overlaps.
     bool Overlaps(const ColliderShape& other) const {
         if (rounded && other.Kind() == ColliderShape::EnumShapeKind::Circle) // the common case, kept inline

@@ -37,7 +37,8 @@ using Ints = int __attribute__((vector_size(4 * LANES)));
 }
 // FiledBody::Positive, lane by lane.
 [[gnu::always_inline]] inline Lanes Positive(Lanes e) {
-    return 0.5f * (e + Abs(e));
+    const Lanes zero{};
+    return zero > e ? zero : e;
 }
 // Bit i set where lane i of a compare holds.
 [[gnu::always_inline]] inline unsigned Bits(Ints holds) {
