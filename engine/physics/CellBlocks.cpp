@@ -1,5 +1,6 @@
 #include "engine/physics/CellBlocks.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -95,8 +96,10 @@ void CellBlocks::Build(const UniformGrid& grid, std::span<const FiledTarget> tar
     }
 }
 
-WIDE_LANES_CLONES int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 center, float radius,
-                                       const ContactFilter2D& filter, Collider2D** hits) const {
+// Inlined into each build of its callers, so its vectors never cross a call.
+[[gnu::always_inline]] inline int CellBlocks::FindIn(const Block* b, const Block* end, const Bounds& box,
+                                                     Vector2 center, float radius,
+                                                     const ContactFilter2D& filter, Collider2D** hits) const {
     const Lanes qMinX = Splat(box.Min.x), qMinY = Splat(box.Min.y);
     const Lanes qMaxX = Splat(box.Max.x), qMaxY = Splat(box.Max.y);
     const Lanes px = Splat(center.x), py = Splat(center.y);
@@ -104,8 +107,7 @@ WIDE_LANES_CLONES int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 c
     const Lanes minDepth = Splat(filter.MinDepth), maxDepth = Splat(filter.MaxDepth);
     const unsigned skipTriggers = filter.UseTriggers ? 0u : (1u << LANES) - 1;
     int kept = 0;
-    const Block* end = _blocks.data() + _cellStart[cell + 1];
-    for (const Block* b = _blocks.data() + _cellStart[cell]; b != end; ++b) {
+    for (; b != end; ++b) {
         Ints allowed = (Load(b->minX) <= qMaxX) & (Load(b->minY) <= qMaxY) & (Load(b->maxX) >= qMinX) &
                        (Load(b->maxY) >= qMinY);
         if (filter.UseDepth)
@@ -135,6 +137,47 @@ WIDE_LANES_CLONES int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 c
         kept += p.count;
     }
     return kept;
+}
+
+WIDE_LANES_CLONES int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 center, float radius,
+                                       const ContactFilter2D& filter, Collider2D** hits) const {
+    const Block* blocks = _blocks.data();
+    return FindIn(blocks + _cellStart[cell], blocks + _cellStart[cell + 1], box, center, radius, filter,
+                  hits);
+}
+
+// A projectile pool's batch comes here: one call, not several, for each query.
+WIDE_LANES_CLONES size_t CellBlocks::FindInCells(const UniformGrid& grid,
+                                                 std::span<const CircleQuery> queries,
+                                                 const ContactFilter2D& filter, Collider2D** out,
+                                                 size_t perQuery, int* counts, int& total,
+                                                 Collider2D** scratch) const {
+    const Block* blocks = _blocks.data();
+    const int* starts = _cellStart.data();
+    for (size_t i = 0; i < queries.size(); ++i) {
+        const CircleQuery& q = queries[i];
+        size_t cell;
+        if (!grid.SmallQueryCell(q.box, cell))
+            return i;
+        int kept = FindIn(blocks + starts[cell], blocks + starts[cell + 1], q.box, q.center, q.radius, filter,
+                          scratch);
+        if (q.self) [[unlikely]]
+            kept = static_cast<int>(std::remove(scratch, scratch + kept, q.self) - scratch);
+        // The hits, then nulls. Copied whole, so that how many there are is not branched on.
+        Collider2D** slots = out + i * perQuery;
+        const size_t count = std::min(static_cast<size_t>(kept), perQuery);
+        std::fill_n(scratch + kept, LANES, nullptr);
+        if (perQuery <= static_cast<size_t>(LANES)) {
+            for (size_t k = 0; k < perQuery; ++k)
+                slots[k] = scratch[k];
+        } else {
+            std::copy(scratch, scratch + count, slots);
+            std::fill(slots + count, slots + perQuery, nullptr);
+        }
+        counts[i] = static_cast<int>(count);
+        total += static_cast<int>(count);
+    }
+    return queries.size();
 }
 
 } // namespace engine

@@ -60,6 +60,11 @@ public:
         return Collect(box, self, filter,
                        [center, radius](const FiledBody& body) { return body.MeetsCircle(center, radius); });
     }
+    // CellBlocks::FindInCells over this index's grid.
+    size_t FindInCells(std::span<const CircleQuery> queries, const ContactFilter2D& filter, Collider2D** out,
+                       size_t perQuery, int* counts, int& total) {
+        return _blocks.FindInCells(_grid, queries, filter, out, perQuery, counts, total, _hits.data());
+    }
     // FindCircle for a circle small enough to read one cell of the grid, into `hits` (room for
     // every target and MIN_HIT_ROOM more: the hits, then nulls); false, having done nothing, for
     // a larger one.

@@ -288,8 +288,10 @@ int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const
         return 0;
     }
     n = std::min(n, results.size() / perCollider);
-    if (_batch.size() < n)
+    if (_batch.size() < n) {
         _batch.resize(2 * n); // kept, so a pool that grows now and then settles
+        _circles.resize(2 * n);
+    }
     // The first sweep touches each collider and its transform once.
     for (size_t i = 0; i < n; ++i) {
         // The colliders and their objects are all over the heap: what the next ones read is
@@ -309,11 +311,9 @@ int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const
         if (shape.IsEmpty())
             continue;
         q.mask = QueryMask(c, filter);
-        q.self = SearchedSelf(c, q.mask);
         q.circle = shape.Kind() == ColliderShape::EnumShapeKind::Circle;
-        q.box = shape.GetBounds();
-        q.center = shape.CircleCenter();
-        q.radius = shape.CircleRadius();
+        _circles[i] = {shape.GetBounds(), shape.CircleCenter(), shape.CircleRadius(),
+                       SearchedSelf(c, q.mask)};
     }
     // The second reads only that sweep's records and the broad phase, unless a shape is not a
     // circle or its mask's grid is not built yet. A mask's index, once ready, stays so while only
@@ -321,29 +321,39 @@ int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const
     int total = 0;
     uint32_t readyMask = 0;
     MaskIndex* ready = nullptr;
-    for (size_t i = 0; i < n; ++i) {
+    for (size_t i = 0; i < n;) {
         const BatchQuery& q = _batch[i];
         Collider2D** out = results.data() + i * perCollider;
-        int found = 0;
         if (q.mask == 0) {
             std::fill(out, out + perCollider, nullptr);
-        } else {
-            if (q.circle && q.mask != readyMask) {
-                // The rest of the batch may ask as often: enough for the grid to pay at once.
-                ready = ReadyIndex(q.mask, static_cast<int>(std::min<size_t>(n - i, 1u << 20)));
-                readyMask = ready ? q.mask : 0;
-            }
-            if (q.circle && ready) {
-                const int hits = ready->FindCircle(q.box, q.center, q.radius, q.self, filter);
-                found = Emit(ready->Hits(), static_cast<size_t>(hits), out, perCollider, nullptr);
-            } else {
-                found =
-                    Collect(colliders[i]->_shape, colliders[i], q.mask, filter, out, perCollider, nullptr);
-                readyMask = 0; // it may have taken that index for another mask
-            }
+            counts[i++] = 0;
+            continue;
         }
-        counts[i] = found;
-        total += found;
+        if (q.circle && q.mask != readyMask) {
+            // The rest of the batch may ask as often: enough for the grid to pay at once.
+            ready = ReadyIndex(q.mask, static_cast<int>(std::min<size_t>(n - i, 1u << 20)));
+            readyMask = ready ? q.mask : 0;
+        }
+        if (q.circle && ready) {
+            // The run of circles asking the same, answered in one call while each reads one cell.
+            size_t end = i + 1;
+            while (end < n && _batch[end].circle && _batch[end].mask == q.mask)
+                ++end;
+            i += ready->FindInCells({_circles.data() + i, end - i}, filter, out, perCollider,
+                                    counts.data() + i, total);
+            if (i < end) { // one too large for a cell
+                const CircleQuery& circle = _circles[i];
+                const int hits =
+                    ready->FindCircle(circle.box, circle.center, circle.radius, circle.self, filter);
+                counts[i] = Emit(ready->Hits(), static_cast<size_t>(hits), results.data() + i * perCollider,
+                                 perCollider, nullptr);
+                total += counts[i++];
+            }
+            continue;
+        }
+        counts[i] = Collect(colliders[i]->_shape, colliders[i], q.mask, filter, out, perCollider, nullptr);
+        total += counts[i++];
+        readyMask = 0; // it may have taken that index for another mask
     }
     return total;
 }

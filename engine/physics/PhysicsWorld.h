@@ -120,13 +120,10 @@ private:
         float depth = 0;
     };
 
-    // A batched query's collider as its refresh left it, so the search sweep reads one array.
+    // A batched query's collider as its refresh left it, so the search sweep reads two arrays:
+    // this, and its circle (SearchedSelf as its self) when it is one.
     struct BatchQuery {
-        Bounds box;
-        Vector2 center;
-        float radius = 0;
         uint32_t mask = 0; // 0: nothing to find (inactive, empty or not a collider)
-        const Collider2D* self = nullptr; // SearchedSelf
         bool circle = false;
     };
 
@@ -144,6 +141,7 @@ private:
     std::vector<uint32_t> _refs;
     std::vector<int> _indices;
     std::vector<BatchQuery> _batch;
+    std::vector<CircleQuery> _circles; // beside _batch
     std::vector<Collider2D*> _scanHits = std::vector<Collider2D*>(MaskIndex::MIN_HIT_ROOM);
     ContactTracker _contacts;
     int _generation = 0;
