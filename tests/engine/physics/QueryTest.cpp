@@ -366,7 +366,9 @@ TEST_F(QueryTest, BatchedQueriesAnswerAsSingleOnes) {
     for (int i = 0; i < 150; ++i) {
         const Vector2 p =
             targets[static_cast<size_t>(i * 2)]->GetBounds().Center() + Vector2{Next() - 0.5f, Next() - 0.5f};
-        askers.push_back(Circle("shot", p, 0.05f + Next() * 0.2f, i % 7 == 0 ? 10 : 12));
+        // Now and then one too large to read a single cell of the grid, amid the small ones.
+        const float radius = i % 40 == 5 ? 7.0f : 0.05f + Next() * 0.2f; // the outlier makes cells wide
+        askers.push_back(Circle("shot", p, radius, i % 7 == 0 ? 10 : 12));
     }
     askers.push_back(Box("wide shot", {1, 1}, {0.3f, 2.5f}, 12));
     askers.push_back(nullptr);
@@ -386,7 +388,7 @@ TEST_F(QueryTest, BatchedQueriesAnswerAsSingleOnes) {
                                        ContactFilter2D::NoFilter(), depth};
     Collider2D* const stale = targets[0]; // what a slot holds before: every slot is written
     for (const ContactFilter2D& filter : filters) {
-        for (size_t per : {size_t{2}, size_t{8}}) {
+        for (size_t per : {size_t{2}, size_t{8}, size_t{12}}) {
             std::vector<Collider2D*> results(askers.size() * per, stale);
             std::vector<int> counts(askers.size(), -1);
             const int total = Physics2D::OverlapColliders(askers, filter, results, per, counts);
