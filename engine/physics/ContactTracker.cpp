@@ -53,10 +53,48 @@ void ContactTracker::Reserve(size_t colliders) {
     for (std::vector<Contact>* v : {&_touching, &_nextTouching})
         v->reserve(pairs);
     _found.reserve(pairs);
+    _merged.reserve(pairs);
+    _runs.reserve(pairs + 1);
     _exits.reserve(pairs);
     _enters.reserve(pairs);
     if (_candidates.size() < colliders + 1)
         _candidates.resize(2 * colliders + 64);
+}
+
+void ContactTracker::SortFound() {
+    // Each listener's pairs come in filing order, which is mostly key order: the runs already in
+    // order are found and merged, a pass for each halving of their number, rather than sorted
+    // afresh. Out of order, it is a merge sort.
+    const size_t n = _found.size();
+    _runs.clear();
+    _runs.push_back(0);
+    for (size_t i = 1; i < n; ++i)
+        if (_found[i].key < _found[i - 1].key)
+            _runs.push_back(i);
+    _runs.push_back(n);
+    const auto byKey = [](const Pair& x, const Pair& y) { return x.key < y.key; };
+    while (_runs.size() > 2) {
+        _merged.resize(n);
+        size_t kept = 0;
+        size_t k = 0;
+        for (; k + 2 < _runs.size(); k += 2) {
+            std::merge(_found.begin() + static_cast<std::ptrdiff_t>(_runs[k]),
+                       _found.begin() + static_cast<std::ptrdiff_t>(_runs[k + 1]),
+                       _found.begin() + static_cast<std::ptrdiff_t>(_runs[k + 1]),
+                       _found.begin() + static_cast<std::ptrdiff_t>(_runs[k + 2]),
+                       _merged.begin() + static_cast<std::ptrdiff_t>(_runs[k]), byKey);
+            _runs[kept++] = _runs[k];
+        }
+        if (k + 1 < _runs.size()) { // an odd run out, moved as it is
+            std::copy(_found.begin() + static_cast<std::ptrdiff_t>(_runs[k]),
+                      _found.begin() + static_cast<std::ptrdiff_t>(_runs[k + 1]),
+                      _merged.begin() + static_cast<std::ptrdiff_t>(_runs[k]));
+            _runs[kept++] = _runs[k];
+        }
+        _runs[kept++] = n;
+        _runs.resize(kept);
+        _found.swap(_merged);
+    }
 }
 
 void ContactTracker::Update(PhysicsWorld& world) {
@@ -99,7 +137,7 @@ void ContactTracker::Update(PhysicsWorld& world) {
             }
         }
     }
-    std::sort(_found.begin(), _found.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    SortFound();
 
     _exits.clear();
     _enters.clear();

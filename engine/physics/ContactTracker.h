@@ -47,6 +47,8 @@ private:
     };
 
     void TestPair(const ColliderSet& setA, int i, const ColliderSet& setB, int j);
+    // Orders _found by key.
+    void SortFound();
     // Room for the contacts of this many colliders, so steady play never grows the lists.
     void Reserve(size_t colliders);
     // False when the side could not hear it (it or, for an enter, the other is gone).
@@ -55,6 +57,8 @@ private:
     static bool IsGone(const Collider2D* c);
 
     std::vector<Pair> _found;
+    std::vector<Pair> _merged; // SortFound's other half
+    std::vector<size_t> _runs; // and where its runs start
     std::vector<Contact> _touching;
     std::vector<Contact> _nextTouching;
     std::vector<Event> _exits;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,6 +61,50 @@ TEST_F(ContactEventsTest, EnterAndExitOnceEachAcrossFrames) {
     }
     EXPECT_EQ(onTrigger->events, (Strings{"TriggerEnter:Player", "TriggerExit:Player"}));
     EXPECT_EQ(onPlayer->events, (Strings{"TriggerEnter:WaveTrigger", "TriggerExit:WaveTrigger"}));
+}
+
+// Pairs are found listener by listener in filing order, which disabling and enabling reshuffles:
+// whatever the order, a standing pair enters once and stays, and leaving exits it once.
+TEST_F(ContactEventsTest, ACrowdInAnyFilingOrderEntersOnceAndExitsOnce) {
+    std::vector<Recorder*> zones;
+    std::vector<Collider2D*> shots;
+    for (int i = 0; i < 12; ++i)
+        zones.push_back(
+            Listen(Box("zone", {2.0f * (i % 4), 2.0f * static_cast<float>(i / 4)}, {1.5f, 1.5f})));
+    for (int i = 0; i < 90; ++i)
+        shots.push_back(
+            Circle("shot", {0.13f * static_cast<float>(i % 60), 0.09f * static_cast<float>(i)}, 0.3f));
+    for (size_t i = 0; i < shots.size(); i += 3) { // refiled at other places in the order
+        shots[i]->SetEnabled(false);
+        shots[i]->SetEnabled(true);
+    }
+    zones[5]->GetSceneObject()->GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+    zones[5]->GetSceneObject()->GetComponent<engine::BoxCollider2D>()->SetEnabled(true);
+    auto heard = [&zones](const std::string& kind) {
+        size_t n = 0;
+        for (const Recorder* z : zones)
+            n += static_cast<size_t>(std::count(z->events.begin(), z->events.end(), kind + ":shot"));
+        return n;
+    };
+    App().Step();
+    const size_t entered = heard("CollisionEnter");
+    ASSERT_GT(entered, 40u);
+    EXPECT_EQ(Physics().ContactCount(), static_cast<int>(entered));
+    Steps(3);
+    // Some leave while the rest stay: only theirs exit, and nobody enters again.
+    for (size_t i = 0; i < shots.size(); i += 4)
+        shots[i]->GetTransform().Translate({100, 0, 0});
+    Steps(2);
+    const size_t left = heard("CollisionExit");
+    EXPECT_GT(left, 5u);
+    EXPECT_EQ(heard("CollisionEnter"), entered);
+    EXPECT_EQ(Physics().ContactCount(), static_cast<int>(entered - left));
+    for (Collider2D* shot : shots)
+        shot->GetTransform().Translate({100, 0, 0});
+    App().Step();
+    EXPECT_EQ(heard("CollisionEnter"), entered);
+    EXPECT_EQ(heard("CollisionExit"), entered);
+    EXPECT_EQ(Physics().ContactCount(), 0);
 }
 
 TEST_F(ContactEventsTest, SolidPairsGetCollisionEventsAndTheMatrixFiltersPairs) {
