@@ -204,16 +204,17 @@ bool ContactTracker::DeliverTo(const Ref<Collider2D>& own, const Ref<Collider2D>
     SceneObject* object = own->GetSceneObject();
     _listeners.clear();
     for (Component* c : object->Components())
-        if (c->IsActiveAndEnabled() && dynamic_cast<ICollisionListener*>(c))
-            _listeners.emplace_back(c);
+        if (c->IsActiveAndEnabled())
+            if (auto* listener = dynamic_cast<ICollisionListener*>(c))
+                _listeners.push_back({c, listener});
     for (size_t k = 0; k < _listeners.size(); ++k) {
-        Component* c = _listeners[k].Get();
+        Component* c = _listeners[k].component.Get();
         // An earlier handler may have destroyed either side, or this listener.
         if (!c || c->IsDestroying() || !c->IsActiveAndEnabled() || IsGone(own.Get()))
             continue;
         if (enter && IsGone(other.Get()))
             break;
-        auto* listener = dynamic_cast<ICollisionListener*>(c);
+        ICollisionListener* listener = _listeners[k].listener; // alive with its component
         Collider2D* otherCollider = other.Get();
         try {
             if (trigger) {

@@ -10,6 +10,7 @@ namespace engine {
 class Collider2D;
 class ColliderSet;
 class Component;
+class ICollisionListener;
 class PhysicsWorld;
 
 // Finds the touching pairs of colliders whose layers collide and of which at least one object
@@ -64,7 +65,12 @@ private:
     std::vector<Event> _exits;
     std::vector<Event> _enters;
     std::vector<int> _candidates;
-    std::vector<Ref<Component>> _listeners;
+    // An object's listeners, each cast once.
+    struct Listener {
+        Ref<Component> component;
+        ICollisionListener* listener;
+    };
+    std::vector<Listener> _listeners;
 };
 
 } // namespace engine
