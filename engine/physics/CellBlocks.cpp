@@ -154,11 +154,29 @@ WIDE_LANES_CLONES size_t CellBlocks::FindInCells(const UniformGrid& grid,
                                                  Collider2D** scratch) const {
     const Block* blocks = _blocks.data();
     const int* starts = _cellStart.data();
-    for (size_t i = 0; i < queries.size(); ++i) {
+    const size_t n = queries.size();
+    // The cells of the next few queries are found ahead and their first block fetched: the
+    // blocks are too many to stay in the nearest cache, and each query reads a cell at random.
+    constexpr size_t AHEAD = 4;
+    size_t cells[AHEAD];
+    bool small[AHEAD];
+    auto lookAhead = [&](size_t j) {
+        size_t cell = 0;
+        const bool fits = j < n && grid.SmallQueryCell(queries[j].box, cell);
+        cells[j % AHEAD] = cell;
+        small[j % AHEAD] = fits;
+        if (fits)
+            for (int line = 0; line < 8; ++line)
+                __builtin_prefetch(reinterpret_cast<const char*>(blocks + starts[cell]) + 64 * line);
+    };
+    for (size_t j = 0; j < AHEAD; ++j)
+        lookAhead(j);
+    for (size_t i = 0; i < n; ++i) {
         const CircleQuery& q = queries[i];
-        size_t cell;
-        if (!grid.SmallQueryCell(q.box, cell))
+        if (!small[i % AHEAD])
             return i;
+        const size_t cell = cells[i % AHEAD];
+        lookAhead(i + AHEAD);
         int kept = FindIn(blocks + starts[cell], blocks + starts[cell + 1], q.box, q.center, q.radius, filter,
                           scratch);
         if (q.self) [[unlikely]]
