@@ -113,19 +113,20 @@ int Collider2D::OverlapCollider(const ContactFilter2D& filter, std::vector<Colli
     return PhysicsWorld::Get().OverlapCollider(*this, filter, results);
 }
 
-bool Collider2D::HasListener() {
+std::span<const Collider2D::Listener> Collider2D::Listeners() {
     const SceneObject* o = GetSceneObject();
     if (!o)
-        return false;
+        return {};
     const uint32_t structure = SceneObject::StructureVersion();
     if (!_listenerKnown || structure != _listenerSeen) {
         _listenerKnown = true;
         _listenerSeen = structure;
-        _hasListener = false;
+        _listeners.clear();
         for (Component* c : o->Components())
-            _hasListener = _hasListener || dynamic_cast<ICollisionListener*>(c);
+            if (auto* listener = dynamic_cast<ICollisionListener*>(c))
+                _listeners.push_back({c, listener});
     }
-    return _hasListener;
+    return _listeners;
 }
 
 void Collider2D::OnEnable() {

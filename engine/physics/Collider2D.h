@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class ICollisionListener;
+
 // Base of the 2D colliders. Live while it and its object are (registered with the physics world
 // from OnEnable to OnDisable); its layer is its object's layer; its shape follows the object's
 // transform (position, rotation, lossy scale).
@@ -45,7 +47,14 @@ public:
             RebuildShape();
     }
     // Whether its object has an ICollisionListener, looked up again after components change.
-    bool HasListener();
+    bool HasListener() { return !Listeners().empty(); }
+    // Its object's ICollisionListener components, each with its cast, as HasListener found them:
+    // valid until components are next added or removed anywhere.
+    struct Listener {
+        Component* component;
+        ICollisionListener* listener;
+    };
+    std::span<const Listener> Listeners();
 
     bool OverlapPoint(Vector2 point);
     // Colliders overlapping this one (itself excluded). Without a layer mask in the filter, the
@@ -74,20 +83,20 @@ private:
     uint32_t _poseVersion = 0;
     bool _poseKnown = false;
     bool _isTrigger = false;
-    bool _hasListener = false;
     bool _plainKnown = false; // _plainRadius is current
     float _plainRadius = -1;
     float _depth = 0;
-    int _registryIndex = -1;                          // slot in the world's list while registered
-    int _snapLayer = 0;                               // layer it was filed under
-    int _setIndex = -1;                               // index in that layer's set while filed
+    int _registryIndex = -1; // slot in the world's list while registered
+    int _snapLayer = 0;      // layer it was filed under
+    int _setIndex = -1;      // index in that layer's set while filed
     uint32_t _serial;
     Vector2 _offset;
-    uint32_t _listenerSeen = 0; // the object structure version _hasListener was found at
+    uint32_t _listenerSeen = 0; // the object structure version _listeners was found at
     bool _listenerKnown = false;
-    uint32_t _shapeSerial = 0; // counts rebuilds of _shape
-    uint32_t _filedSerial = 0; // the rebuild _filedShape copies
+    uint32_t _shapeSerial = 0;                  // counts rebuilds of _shape
+    uint32_t _filedSerial = 0;                  // the rebuild _filedShape copies
     std::unique_ptr<ColliderShape> _filedShape; // made at the first such filing
+    std::vector<Listener> _listeners;
     ColliderShape _shape; // last, as its circle and rectangle come first and the rest is seldom read
     void RebuildShape();
     // Refreshes the shape and takes the copy the world files.

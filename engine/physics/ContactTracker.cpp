@@ -201,12 +201,11 @@ bool ContactTracker::DeliverTo(const Ref<Collider2D>& own, const Ref<Collider2D>
         return false;
     if (!own->HasListener())
         return true; // nothing to tell on this side
-    SceneObject* object = own->GetSceneObject();
+    // Held by reference from here: a handler may add or destroy components.
     _listeners.clear();
-    for (Component* c : object->Components())
-        if (c->IsActiveAndEnabled())
-            if (auto* listener = dynamic_cast<ICollisionListener*>(c))
-                _listeners.push_back({c, listener});
+    for (const Collider2D::Listener& l : own->Listeners())
+        if (l.component->IsActiveAndEnabled())
+            _listeners.push_back({l.component, l.listener});
     for (size_t k = 0; k < _listeners.size(); ++k) {
         Component* c = _listeners[k].component.Get();
         // An earlier handler may have destroyed either side, or this listener.
