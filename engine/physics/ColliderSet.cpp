@@ -65,31 +65,6 @@ void ColliderSet::Refile(int index, const Bounds& b, const FiledBody& body) {
     _flags[i] = static_cast<uint8_t>((_flags[i] & ~CIRCLE) | (circle ? CIRCLE : 0));
 }
 
-void ColliderSet::RefileCircle(int index, Vector2 center, float radius, float depth) {
-    const size_t i = static_cast<size_t>(index);
-    if (!(_flags[i] & CIRCLE)) {
-        Refile(index, ColliderShape::CircleBounds(center, radius), FiledBody::Circle(center, radius, depth));
-        return;
-    }
-    Move(i, ColliderShape::CircleBounds(center, radius), {center, radius, depth});
-}
-
-void ColliderSet::Move(size_t i, const Bounds& b, const Place& place) {
-    KeyBlock& block = _keyBlocks[i / KEY_LANES];
-    const size_t lane = i % KEY_LANES;
-    // Any change at all drops the grid; an unmoved set keeps it for the next frame.
-    if (!(block.minX[lane] == b.Min.x && block.minY[lane] == b.Min.y && block.maxX[lane] == b.Max.x &&
-          block.maxY[lane] == b.Max.y)) {
-        SetKey(i, b);
-        _gridBuilt = false;
-        ++_version;
-    }
-    if (!(place == _places[i])) {
-        _places[i] = place;
-        ++_version; // a new depth, or a turn within the same bounds: the snapshot's change, not the grid's
-    }
-}
-
 void ColliderSet::SetTrigger(int index, const Collider2D* c) {
     if (index < 0 || index >= Size() || Member(index) != c)
         return;
@@ -98,15 +73,6 @@ void ColliderSet::SetTrigger(int index, const Collider2D* c) {
     if (now != flags)
         ++_version;
     flags = now;
-}
-
-void ColliderSet::SetKey(size_t index, const Bounds& b) {
-    KeyBlock& block = _keyBlocks[index / KEY_LANES];
-    const size_t lane = index % KEY_LANES;
-    block.minX[lane] = b.Min.x;
-    block.minY[lane] = b.Min.y;
-    block.maxX[lane] = b.Max.x;
-    block.maxY[lane] = b.Max.y;
 }
 
 // The contact pass scans thousands of members for each listener, and few of them meet it: the

@@ -123,4 +123,39 @@ private:
     uint32_t _version = 0;
 };
 
+// Inline: the frame's sync refiles thousands of moved circles through these.
+inline void ColliderSet::RefileCircle(int index, Vector2 center, float radius, float depth) {
+    const size_t i = static_cast<size_t>(index);
+    if (!(_flags[i] & CIRCLE)) {
+        Refile(index, ColliderShape::CircleBounds(center, radius), FiledBody::Circle(center, radius, depth));
+        return;
+    }
+    Move(i, ColliderShape::CircleBounds(center, radius), {center, radius, depth});
+}
+
+inline void ColliderSet::SetKey(size_t index, const Bounds& b) {
+    KeyBlock& block = _keyBlocks[index / KEY_LANES];
+    const size_t lane = index % KEY_LANES;
+    block.minX[lane] = b.Min.x;
+    block.minY[lane] = b.Min.y;
+    block.maxX[lane] = b.Max.x;
+    block.maxY[lane] = b.Max.y;
+}
+
+inline void ColliderSet::Move(size_t i, const Bounds& b, const Place& place) {
+    KeyBlock& block = _keyBlocks[i / KEY_LANES];
+    const size_t lane = i % KEY_LANES;
+    // Any change at all drops the grid; an unmoved set keeps it for the next frame.
+    if (!(block.minX[lane] == b.Min.x && block.minY[lane] == b.Min.y && block.maxX[lane] == b.Max.x &&
+          block.maxY[lane] == b.Max.y)) {
+        SetKey(i, b);
+        _gridBuilt = false;
+        ++_version;
+    }
+    if (!(place == _places[i])) {
+        _places[i] = place;
+        ++_version; // a new depth, or a turn within the same bounds: the snapshot's change, not the grid's
+    }
+}
+
 } // namespace engine
