@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <limits>
 
 #include "engine/physics/WideLanes.h"
@@ -185,7 +186,13 @@ WIDE_LANES_CLONES size_t CellBlocks::FindInCells(const UniformGrid& grid,
         Collider2D** slots = out + i * perQuery;
         const size_t count = std::min(static_cast<size_t>(kept), perQuery);
         std::fill_n(scratch + kept, LANES, nullptr);
-        if (perQuery <= static_cast<size_t>(LANES)) {
+        if (perQuery <= static_cast<size_t>(LANES) && i * perQuery + LANES <= n * perQuery) {
+            // Eight slots at once, within this run's: what spills into the next queries' slots is
+            // written over by their own answers (here, or by the caller's where this stops).
+            Collider2D* block[LANES];
+            std::memcpy(block, scratch, sizeof block);
+            std::memcpy(slots, block, sizeof block);
+        } else if (perQuery <= static_cast<size_t>(LANES)) {
             for (size_t k = 0; k < perQuery; ++k)
                 slots[k] = scratch[k];
         } else {
