@@ -147,7 +147,7 @@ WIDE_LANES_CLONES int CellBlocks::Find(size_t cell, const Bounds& box, Vector2 c
                   hits);
 }
 
-// A projectile pool's batch comes here: one call, not several, for each query.
+// A batch's run of circles, searched in one call rather than one call for each.
 WIDE_LANES_CLONES size_t CellBlocks::FindInCells(const UniformGrid& grid,
                                                  std::span<const CircleQuery> queries,
                                                  const ContactFilter2D& filter, Collider2D** out,
