@@ -60,7 +60,7 @@ public:
     // collider i's hits go to its `perCollider` slots from results[i * perCollider] (the rest of
     // them cleared) and their number to counts[i]; a null collider finds nothing. Only as many
     // colliders as both spans have room for are asked. Returns the total of the counts.
-    // For a system that moves many colliders, a projectile pool's say: every shape is refreshed
+    // For a system that moves many colliders, a projectile pool say: every shape is refreshed
     // in one sweep and searched in a second, which is several times cheaper than as many calls.
     int OverlapColliders(std::span<Collider2D* const> colliders, const ContactFilter2D& filter,
                          std::span<Collider2D*> results, size_t perCollider, std::span<int> counts);
