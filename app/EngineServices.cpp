@@ -13,10 +13,11 @@
 
 namespace app {
 
-EngineServices::EngineServices(engine::Application& application) {
+void InstallEngineServices(engine::Application& application) {
     engine::AssetStore* store = engine::AssetStore::Install(application);
-    _renderer = std::make_unique<engine::Renderer>(application);
-    _input = std::make_unique<engine::Input>(application);
+    engine::Renderer::Install(application);
+    // Input before UI: the event system's input phase runs after the input service's.
+    engine::Input::Install(application);
     engine::UISystem::Install(application);
     engine::TweenManager::Install(application);
     engine::RegisterAnimationComponents();
@@ -25,15 +26,6 @@ EngineServices::EngineServices(engine::Application& application) {
     engine::RegisterSkeletonAssetKind(*store);
     engine::AudioSystem::Install(application);
     engine::PhysicsWorld::Install(application);
-}
-
-EngineServices::~EngineServices() {
-    engine::AudioSystem::Uninstall();
-    engine::TweenManager::Instance().Clear();
-    engine::UISystem::Uninstall();
-    _input.reset();
-    _renderer.reset();
-    engine::AssetStore::Uninstall();
 }
 
 } // namespace app

@@ -1,27 +1,14 @@
 #pragma once
-#include <memory>
 
 namespace engine {
 class Application;
-class Renderer;
-class Input;
 } // namespace engine
 
 namespace app {
 
-// The engine facilities the game runs on, installed into one application and removed, in
-// reverse order, before it goes: asset store, renderer, input, tweens, audio, collision and the
-// component and asset kinds they bring.
-class EngineServices {
-public:
-    explicit EngineServices(engine::Application& application);
-    ~EngineServices();
-    EngineServices(const EngineServices&) = delete;
-    EngineServices& operator=(const EngineServices&) = delete;
-
-private:
-    std::unique_ptr<engine::Renderer> _renderer;
-    std::unique_ptr<engine::Input> _input;
-};
+// Adds the engine facilities the game runs on to the application, in the order they need each
+// other: asset store, renderer, input, UI, tweens, audio, collision, and the component and
+// asset kinds they bring. The application destroys them in reverse order when it goes.
+void InstallEngineServices(engine::Application& application);
 
 } // namespace app

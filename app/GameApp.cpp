@@ -1,25 +1,23 @@
 #include "app/GameApp.h"
 
-#include "app/GameModuleCenter.h"
-#include "app/Scenes.h"
 #include "app/EngineServices.h"
+#include "app/Scenes.h"
 #include "engine/core/Application.h"
-#include "framework/core/EngineModuleCenter.h"
 
 namespace app {
+
+void StartGame(engine::Application& application) {
+    InstallEngineServices(application);
+    RegisterScenes(application.GetWorld());
+    application.GetWorld().LoadScene(BOOT_SCENE);
+}
 
 int RunGame(const engine::AppOptions& options) {
     engine::Application application(options);
     if (!application.Init())
         return 1;
-    EngineServices services(application);
-    RegisterScenes(application.GetWorld());
-    application.GetWorld().LoadScene(BOOT_SCENE);
-    const int exitCode = application.Run();
-    // The modules go before the engine they run on; no module hook runs.
-    GameModuleCenter::Destroy();
-    EngineModuleCenter::Destroy();
-    return exitCode;
+    StartGame(application);
+    return application.Run();
 }
 
 } // namespace app

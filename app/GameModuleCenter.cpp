@@ -5,6 +5,8 @@
 #include "app/FlowServiceHooks.h"
 #include "app/GamePoolCenter.h"
 #include "battle/animation/BattleAnimationModule.h"
+#include "engine/core/Application.h"
+#include "engine/core/Assert.h"
 #include "battle/animation/EffectModule.h"
 #include "battle/control/GameControlModule.h"
 #include "battle/roles/PlayerModule.h"
@@ -22,22 +24,23 @@
 #include "framework/core/TimeCountingModule.h"
 #include "screens/GameUIModule.h"
 
-namespace {
-std::unique_ptr<GameModuleCenter>& Owned() {
-    static std::unique_ptr<GameModuleCenter> owned;
-    return owned;
-}
-} // namespace
-
 GameModuleCenter::GameModuleCenter() = default;
-GameModuleCenter::~GameModuleCenter() = default;
+
+GameModuleCenter::~GameModuleCenter() {
+    // The modules first: they may still give objects back to the game pools.
+    ModuleCenter::Destroy(this);
+    GamePoolCenter::Deinit();
+}
 
 void GameModuleCenter::Create() {
-    Destroy();
+    engine::Application* application = engine::Application::Instance();
+    ENGINE_ASSERT(application, "the module centre needs a running application");
+    if (!application)
+        return;
+    application->RemoveService<GameModuleCenter>();
     app::InstallFlowServiceHooks();
     GamePoolCenter::Init();
-    Owned() = std::make_unique<GameModuleCenter>();
-    GameModuleCenter* center = Owned().get();
+    GameModuleCenter* center = &application->AddService(std::make_unique<GameModuleCenter>());
     center->AddModule<GameUIModule>();
     center->AddModule<GameStateModule>();
     center->AddModule<GameObjectPool>();
@@ -71,9 +74,6 @@ void GameModuleCenter::Deinit() {
 }
 
 void GameModuleCenter::Destroy() {
-    if (!Owned())
-        return;
-    ModuleCenter::Destroy(Owned().get());
-    Owned().reset();
-    GamePoolCenter::Deinit();
+    if (engine::Application* application = engine::Application::Instance())
+        application->RemoveService<GameModuleCenter>();
 }

@@ -9,9 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/EngineServices.h"
-#include "app/GameModuleCenter.h"
-#include "app/Scenes.h"
+#include "app/GameApp.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -20,7 +18,6 @@
 #include "flow/GameStateModule.h"
 #include "flow/states/HomeState.h"
 #include "framework/config/GameConfigModule.h"
-#include "framework/core/EngineModuleCenter.h"
 #include "screens/GameUIModule.h"
 #include "screens/loading/LoadingProgressGameMessage.h"
 #include "services/TrackHelper.h"
@@ -61,10 +58,8 @@ void BootToHome(benchmark::State& state) {
             state.SkipWithError("the application did not start");
             break;
         }
-        auto services = std::make_unique<app::EngineServices>(*application);
         TrackHelper::UseSink(std::make_shared<engine::MemoryAnalyticsSink>());
-        app::RegisterScenes(application->GetWorld());
-        application->GetWorld().LoadScene(app::BOOT_SCENE);
+        app::StartGame(*application);
 
         TablesWatch watch;
         const long long start = engine::Time::FrameCount();
@@ -82,10 +77,6 @@ void BootToHome(benchmark::State& state) {
         GameUIModule::RemoveMsgListener<LoadingProgressGameMessage>(&watch, &TablesWatch::OnProgress);
 
         state.PauseTiming();
-        GameModuleCenter::Destroy();
-        EngineModuleCenter::Destroy();
-        TrackHelper::Shutdown();
-        services.reset();
         application.reset();
         state.ResumeTiming();
         if (!reached) {

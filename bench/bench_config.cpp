@@ -18,9 +18,9 @@ void LoadOneTable(benchmark::State& state, const ConfigCatalogEntry* entry) {
     size_t rows = 0;
     for (auto _ : state) {
         auto table = entry->Create(EnumConfigInstance::Detached);
-        ConfigLoadResult result = ConfigLoader::LoadFromContent(*table, CONTENT_DIR);
-        if (!result.Ok()) {
-            state.SkipWithError(result.Error.c_str());
+        auto result = ConfigLoader::LoadFromContent(*table, CONTENT_DIR);
+        if (!result) {
+            state.SkipWithError(result.Error().Text().c_str());
             break;
         }
         rows = table->RowCount();

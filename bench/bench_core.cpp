@@ -126,12 +126,13 @@ std::string TwentyNodeTemplate() {
 void BM_Instantiate20NodeTemplate(benchmark::State& state) {
     BenchApp bench;
     ComponentRegistry::Register<Ticker>();
-    std::string error;
-    auto t = ObjectTemplate::Parse(TwentyNodeTemplate(), "bench/Twenty.json", &error);
-    if (!t || t->NodeCount() != 20) {
-        state.SkipWithError(("template: " + error).c_str());
+    auto parsed = ObjectTemplate::Parse(TwentyNodeTemplate(), "bench/Twenty.json");
+    if (!parsed || (*parsed)->NodeCount() != 20) {
+        const std::string why = parsed ? std::string("not 20 nodes") : parsed.Error().Text();
+        state.SkipWithError(("template: " + why).c_str());
         return;
     }
+    auto t = *parsed;
     SceneObject* holder = SceneObject::Create("Holder");
     long long built = 0, allocations = 0;
     for (auto _ : state) {

@@ -90,8 +90,7 @@ public:
         _app = std::make_unique<engine::Application>(o);
         _app->Init();
         // Stepped by hand below rather than installed, so its cost is measured apart.
-        engine::PhysicsWorld::RegisterComponents();
-        engine::PhysicsWorld::Get().Layers().LoadSettings();
+        engine::PhysicsWorld::Create(*_app);
         // As the game's layer settings have it: projectiles meet targets, not each other.
         engine::PhysicsWorld::Get().Layers().SetCollision(PROJECTILE_LAYER, PROJECTILE_LAYER, false);
 

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -41,7 +42,7 @@ public:
         : _folder(MakeBenchFolder()), _file(_folder / "pelgrams.es3", "3F9A0C7E"), _cache(MakeCache()) {
         engine::Log::SetConsoleEnabled(false);
         // Derives the key (production cost) once, before any timing.
-        _file.Write(_cache);
+        if (!_file.Write(_cache).Ok()) std::abort();
     }
     ~SaveFixture() {
         std::error_code ec;

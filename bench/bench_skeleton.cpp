@@ -60,11 +60,11 @@ std::shared_ptr<engine::SkeletonData> MakeCreature(int bones) {
                               {{"type", "wiggle"}, {"part", "p1"}, {"amplitude", 30}, {"period", 0.5}}}},
                             {"events", {{{"time", 0.25}, {"name", "hit"}}}}}},
                           {"hit", {{"motions", {{{"type", "flash"}, {"duration", 0.3}}}}}}}}};
-    nlohmann::ordered_json skeleton;
-    std::string error;
-    if (!engine::SkeletonMaker::Make(description, "Bench.creature.json", skeleton, error))
+    auto skeleton = engine::SkeletonMaker::Make(description, "Bench.creature.json");
+    if (!skeleton)
         return nullptr;
-    return engine::SkeletonData::Parse(skeleton.dump(), "Bench.skel.json", error);
+    auto data = engine::SkeletonData::Parse(skeleton->dump(), "Bench.skel.json");
+    return data ? std::move(data).Value() : nullptr;
 }
 
 struct Crowd {

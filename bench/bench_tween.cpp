@@ -38,8 +38,8 @@ public:
         o.dataDir = _dataDir.string();
         _app = std::make_unique<Application>(o);
         _app->Init();
-        TweenManager::Instance().Clear();
-        TweenManager::Instance().Reserve(static_cast<size_t>(count) * 2);
+        // Ticked by hand below: the application never steps.
+        TweenManager::Install(*_app).Reserve(static_cast<size_t>(count) * 2);
         _values.resize(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
             SceneObject* o = SceneObject::Create("Item");

@@ -94,6 +94,7 @@ struct UIScreen {
         app->Init();
         Screen::SetSize(540, 960);
         UISystem::Install(*app);
+        TweenManager::Install(*app);
         canvas = SceneObject::Create("Canvas");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<CanvasScaler>();

@@ -6,6 +6,7 @@
 #include "framework/ui/UIModule.h"
 #include "screens/UIAdvance.h"
 #include "screens/UIRegister.h"
+#include "screens/loading/BootErrorScreen.h"
 #include "screens/loading/LoadingProgressGameMessage.h"
 #include "screens/loading/LoadingUI.h"
 
@@ -42,7 +43,15 @@ void GameUIModule::DispatchProgress(int progress) {
     }
 }
 
-void GameUIModule::ShowBootError(const std::string& error) {
-    if (LoadingUI* page = UIModule::GetUI<LoadingUI>())
-        page->ShowError(error);
+void GameUIModule::ShowBootError(const engine::Problem& problem) {
+    if (!Instance())
+        return;
+    const std::string text = problem.Text();
+    // The page keeps the error for an opening that comes later; when the page is what failed, or is
+    // not up, a screen built in code shows it now.
+    LoadingUI* page = UIModule::GetUI<LoadingUI>();
+    if (page)
+        page->ShowError(text);
+    if (!page || page->State() != EnumUIState::Showing)
+        BootErrorScreen::Show(text);
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Problem.h"
 #include "framework/core/BaseModule.h"
 #include "framework/core/SingletonDispatcher.h"
 
@@ -23,8 +24,9 @@ public:
 
     // The boot progress as a LoadingProgressGameMessage on this bus.
     static void DispatchProgress(int progress);
-    // The error that stopped the boot, on the boot loading page.
-    static void ShowBootError(const std::string& error);
+    // The problem that stopped the boot, on the boot loading page, or on a screen of its own when
+    // the page is not showing.
+    static void ShowBootError(const engine::Problem& problem);
 
 private:
     std::unique_ptr<UIAdvance> _advance;

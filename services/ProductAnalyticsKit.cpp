@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/save/PreferenceStore.h"
@@ -26,12 +27,12 @@ ProductAnalyticsKit::~ProductAnalyticsKit() = default;
 void ProductAnalyticsKit::LoadState() {
     _state->Load();
     const std::string text = _state->GetString(SUPER_PROPERTIES_KEY, "{}");
-    const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (json.is_discarded() || !json.is_object())
+    const auto json = engine::ParseJson<nlohmann::ordered_json>(text, _state->Path().string());
+    if (!json || !json->is_object())
         engine::Log::Warning("Product analytics state \"" + _state->Path().string() +
                              "\": super properties do not parse; starting without them");
     else
-        _superProperties = engine::AnalyticsJson::ParamsFromJson(json);
+        _superProperties = engine::AnalyticsJson::ParamsFromJson(*json);
     _userId = _state->GetString(USER_ID_KEY);
 }
 
@@ -40,7 +41,8 @@ void ProductAnalyticsKit::SaveState() const {
         return;
     _state->SetString(SUPER_PROPERTIES_KEY, engine::AnalyticsJson::ToJson(_superProperties).dump());
     _state->SetString(USER_ID_KEY, _userId);
-    _state->Save();
+    if (engine::Status saved = _state->Save(); !saved)
+        engine::Log::Error(saved.Error().Text());
 }
 
 void ProductAnalyticsKit::Start(const std::string& appKey, bool autoTrackAll) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
@@ -51,7 +52,8 @@ size_t TrackDefine::LoadTokenMapper() {
                              "\" is missing: no event reaches the second attribution kit");
         return 0;
     }
-    const auto table = nlohmann::json::parse(engine::Settings::GetString(TOKEN_SETTING), nullptr, false);
+    auto parsed = engine::ParseJson(engine::Settings::GetString(TOKEN_SETTING), TOKEN_SETTING);
+    const nlohmann::json table = parsed ? std::move(parsed).Value() : nlohmann::json();
     if (!table.is_object()) {
         engine::Log::Warning(std::string("Setting \"") + TOKEN_SETTING +
                              "\" must be an object of event name to token: no event reaches the second "

@@ -1,8 +1,10 @@
 #include "services/TrackHelper.h"
 
+#include <memory>
 #include <random>
 #include <utility>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Settings.h"
@@ -32,6 +34,15 @@ Hub& State() {
     static Hub hub;
     return hub;
 }
+
+// Started inside a running application, the kits, the pool and the sink go with it, after the
+// game's modules (which report to them to the end) and before the engine services.
+struct HubLifetime {
+    HubLifetime() = default;
+    HubLifetime(const HubLifetime&) = delete;
+    HubLifetime& operator=(const HubLifetime&) = delete;
+    ~HubLifetime() { TrackHelper::Shutdown(); }
+};
 
 // A random version-4 GUID in its usual text form.
 std::string NewGuid() {
@@ -76,6 +87,8 @@ void TrackHelper::Initialize() {
         // kits' files belong to that folder, so they start again there.
         Stop(hub);
     }
+    if (engine::Application* app = engine::Application::Instance(); app && !app->Service<HubLifetime>())
+        app->AddService(std::make_unique<HubLifetime>());
     hub.dataDir = engine::Paths::DataDir();
     hub.pool = std::make_unique<EventTrackPool>();
     hub.sink =

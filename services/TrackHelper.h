@@ -29,7 +29,8 @@ public:
     static constexpr const char* APP_TOKEN_SETTING = "analytics.second_attribution.app_token";
 
     // Creates the record pool and starts the kits; a second call does nothing unless the data
-    // folder changed, which starts them again there.
+    // folder changed, which starts them again there. Inside a running application they stop
+    // when it goes.
     static void Initialize();
     // Once per install: the super properties and a fresh user id. progressLevelId is the
     // current level id of battle control.
@@ -54,7 +55,7 @@ public:
     // The sink the next Initialize writes to (tests); without one, the JSON-lines file in the
     // data folder.
     static void UseSink(std::shared_ptr<engine::IAnalyticsSink> sink);
-    // Drops the kits, the pool and the sink (tests, shutdown).
+    // Drops the kits, the pool and the sink (tests; the application's teardown calls it).
     static void Shutdown();
     // The product-analytics kit, null before Initialize or when switched off.
     static const ProductAnalyticsKit* ProductKit();

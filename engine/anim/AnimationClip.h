@@ -23,8 +23,8 @@ struct ClipCurve {
 // "length" defaults to the last key time of all curves; "loop" to false.
 class AnimationClip {
 public:
-    // False with the failing field (e.g. "curves[1].property") in why.
-    static bool Read(const nlohmann::json& object, AnimationClip& out, std::string& why);
+    // The problem's place is the failing field, e.g. "curves[1].property".
+    static Result<AnimationClip> Read(const nlohmann::json& object);
 
     std::string name;
     float length = 0;

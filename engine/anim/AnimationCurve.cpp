@@ -90,9 +90,9 @@ bool ReadNumber(const nlohmann::json& j, float& out) {
     return false;
 }
 
-bool ReadWrap(const nlohmann::json& object, const char* field, EnumWrapMode& out, std::string& why) {
+Status ReadWrap(const nlohmann::json& object, const char* field, EnumWrapMode& out) {
     if (!object.contains(field))
-        return true;
+        return {};
     const auto& j = object.at(field);
     std::string name = j.is_string() ? j.get<std::string>() : std::string();
     if (name == "clamp")
@@ -101,24 +101,18 @@ bool ReadWrap(const nlohmann::json& object, const char* field, EnumWrapMode& out
         out = EnumWrapMode::Loop;
     else if (name == "pingpong")
         out = EnumWrapMode::PingPong;
-    else {
-        why = std::string(field) + ": expected \"clamp\", \"loop\" or \"pingpong\"";
-        return false;
-    }
-    return true;
+    else
+        return Problem("expected \"clamp\", \"loop\" or \"pingpong\"", "", field);
+    return {};
 }
 
 } // namespace
 
-bool AnimationCurve::Read(const nlohmann::json& object, AnimationCurve& out, std::string& why) {
-    if (!object.is_object()) {
-        why = "expected an object";
-        return false;
-    }
-    if (!object.contains("keys") || !object.at("keys").is_array()) {
-        why = "keys: expected an array";
-        return false;
-    }
+Status AnimationCurve::Read(const nlohmann::json& object, AnimationCurve& out) {
+    if (!object.is_object())
+        return Problem("expected an object");
+    if (!object.contains("keys") || !object.at("keys").is_array())
+        return Problem("expected an array", "", "keys");
     const auto& keys = object.at("keys");
     std::vector<Keyframe> result;
     std::vector<bool> autoTangent;
@@ -126,23 +120,15 @@ bool AnimationCurve::Read(const nlohmann::json& object, AnimationCurve& out, std
     for (size_t i = 0; i < keys.size(); ++i) {
         const auto& k = keys[i];
         std::string where = "keys[" + std::to_string(i) + "]";
-        if (!k.is_array() || (k.size() != 2 && k.size() != 4)) {
-            why = where + ": expected [time, value] or [time, value, inTangent, outTangent]";
-            return false;
-        }
+        if (!k.is_array() || (k.size() != 2 && k.size() != 4))
+            return Problem("expected [time, value] or [time, value, inTangent, outTangent]", "", where);
         Keyframe key;
-        if (!ReadNumber(k[0], key.time) || !ReadNumber(k[1], key.value)) {
-            why = where + ": time and value must be finite numbers";
-            return false;
-        }
-        if (k.size() == 4 && (!ReadNumber(k[2], key.inTangent) || !ReadNumber(k[3], key.outTangent))) {
-            why = where + ": tangents must be numbers, \"inf\" or \"-inf\"";
-            return false;
-        }
-        if (!result.empty() && key.time < result.back().time) {
-            why = where + ": keys must be in increasing time order";
-            return false;
-        }
+        if (!ReadNumber(k[0], key.time) || !ReadNumber(k[1], key.value))
+            return Problem("time and value must be finite numbers", "", where);
+        if (k.size() == 4 && (!ReadNumber(k[2], key.inTangent) || !ReadNumber(k[3], key.outTangent)))
+            return Problem("tangents must be numbers, \"inf\" or \"-inf\"", "", where);
+        if (!result.empty() && key.time < result.back().time)
+            return Problem("keys must be in increasing time order", "", where);
         result.push_back(key);
         autoTangent.push_back(k.size() == 2);
     }
@@ -160,35 +146,28 @@ bool AnimationCurve::Read(const nlohmann::json& object, AnimationCurve& out, std
     }
     AnimationCurve curve;
     curve._keys = std::move(result);
-    if (!ReadWrap(object, "preWrap", curve._preWrap, why) ||
-        !ReadWrap(object, "postWrap", curve._postWrap, why))
-        return false;
+    if (Status wrap = ReadWrap(object, "preWrap", curve._preWrap); !wrap)
+        return wrap;
+    if (Status wrap = ReadWrap(object, "postWrap", curve._postWrap); !wrap)
+        return wrap;
     out = std::move(curve);
-    return true;
+    return {};
 }
 
-std::shared_ptr<AnimationCurve> AnimationCurve::FromJson(const nlohmann::json& root,
-                                                         const std::string& fileName, std::string* error) {
+Result<std::shared_ptr<AnimationCurve>> AnimationCurve::FromJson(const nlohmann::json& root,
+                                                                 const std::string& fileName) {
     auto curve = std::make_shared<AnimationCurve>();
-    std::string why;
-    if (!Read(root, *curve, why)) {
-        if (error)
-            *error = fileName + ": " + why;
-        return nullptr;
-    }
+    if (Status read = Read(root, *curve); !read)
+        return read.TakeError().In(fileName);
     return curve;
 }
 
-std::shared_ptr<AnimationCurve> AnimationCurve::Parse(const std::string& text, const std::string& fileName,
-                                                      std::string* error) {
-    nlohmann::json root;
-    std::string why;
-    if (!ParseJsonText(text, fileName, root, why)) {
-        if (error)
-            *error = why;
-        return nullptr;
-    }
-    return FromJson(root, fileName, error);
+Result<std::shared_ptr<AnimationCurve>> AnimationCurve::Parse(const std::string& text,
+                                                              const std::string& fileName) {
+    Result<nlohmann::json> root = ParseJson(text, fileName);
+    if (!root)
+        return root.TakeError();
+    return FromJson(*root, fileName);
 }
 
 } // namespace engine

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Problem.h"
+
 namespace engine {
 
 // How a curve is read before its first key (pre) or after its last key (post).
@@ -49,13 +51,13 @@ public:
     void SetPreWrap(EnumWrapMode mode) { _preWrap = mode; }
     void SetPostWrap(EnumWrapMode mode) { _postWrap = mode; }
 
-    // Null, with the reason in error (naming the file and field), when the JSON is malformed.
-    static std::shared_ptr<AnimationCurve> Parse(const std::string& text, const std::string& fileName,
-                                                 std::string* error = nullptr);
-    static std::shared_ptr<AnimationCurve> FromJson(const nlohmann::json& root, const std::string& fileName,
-                                                    std::string* error = nullptr);
-    // Reads the curve members of an object into out; false with the failing field in why.
-    static bool Read(const nlohmann::json& object, AnimationCurve& out, std::string& why);
+    // The problem names the file and field when the JSON is malformed.
+    static Result<std::shared_ptr<AnimationCurve>> Parse(const std::string& text,
+                                                         const std::string& fileName);
+    static Result<std::shared_ptr<AnimationCurve>> FromJson(const nlohmann::json& root,
+                                                            const std::string& fileName);
+    // Reads the curve members of an object into out; the problem's place is the failing field.
+    static Status Read(const nlohmann::json& object, AnimationCurve& out);
 
 private:
     float WrapTime(float time) const;

@@ -11,28 +11,24 @@ namespace engine {
 
 void RegisterAnimationAssetKinds(AssetStore& store) {
     store.RegisterKind(AnimationCurve::ASSET_KIND, {".curve.json", ".json"},
-                       [](const std::string& path, const std::string& address, std::shared_ptr<void>& out,
-                          std::string& error) {
-                           std::string text;
-                           if (!ReadWholeFile(path, text, error))
-                               return false;
-                           auto curve = AnimationCurve::Parse(text, address, &error);
+                       [](const std::string& path, const std::string& address) -> Result<std::shared_ptr<void>> {
+                           Result<std::string> text = ReadWholeFile(path);
+                           if (!text)
+                               return text.TakeError();
+                           auto curve = AnimationCurve::Parse(text.Value(), address);
                            if (!curve)
-                               return false;
-                           out = curve;
-                           return true;
+                               return curve.TakeError();
+                           return std::shared_ptr<void>(std::move(curve).Value());
                        });
     store.RegisterKind(ClipController::ASSET_KIND, {".clips.json", ".json"},
-                       [](const std::string& path, const std::string& address, std::shared_ptr<void>& out,
-                          std::string& error) {
-                           std::string text;
-                           if (!ReadWholeFile(path, text, error))
-                               return false;
-                           auto controller = ClipController::Parse(text, address, &error);
+                       [](const std::string& path, const std::string& address) -> Result<std::shared_ptr<void>> {
+                           Result<std::string> text = ReadWholeFile(path);
+                           if (!text)
+                               return text.TakeError();
+                           auto controller = ClipController::Parse(text.Value(), address);
                            if (!controller)
-                               return false;
-                           out = controller;
-                           return true;
+                               return controller.TakeError();
+                           return std::shared_ptr<void>(std::move(controller).Value());
                        });
 }
 

@@ -143,12 +143,11 @@ void ClipAnimator::ReadFields(const FieldReader& fields) {
         return;
     const auto& raw = fields.Raw().at("controller");
     if (raw.is_object()) {
-        std::string error;
-        auto controller = ClipController::FromJson(raw, "controller", &error);
+        auto controller = ClipController::FromJson(raw, "controller");
         if (!controller)
-            fields.Fail("controller", error);
+            fields.Fail("controller", controller.Error().Text());
         else
-            SetController(std::move(controller));
+            SetController(std::move(controller).Value());
         return;
     }
     if (!raw.is_string()) {

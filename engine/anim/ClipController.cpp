@@ -4,69 +4,51 @@
 
 namespace engine {
 
-std::shared_ptr<ClipController> ClipController::Parse(const std::string& text, const std::string& fileName,
-                                                      std::string* error) {
-    nlohmann::json root;
-    std::string why;
-    if (!ParseJsonText(text, fileName, root, why)) {
-        if (error)
-            *error = why;
-        return nullptr;
-    }
-    return FromJson(root, fileName, error);
+Result<std::shared_ptr<ClipController>> ClipController::Parse(const std::string& text,
+                                                              const std::string& fileName) {
+    Result<nlohmann::json> root = ParseJson(text, fileName);
+    if (!root)
+        return root.TakeError();
+    return FromJson(*root, fileName);
 }
 
-std::shared_ptr<ClipController> ClipController::FromJson(const nlohmann::json& root,
-                                                         const std::string& fileName, std::string* error) {
+Result<std::shared_ptr<ClipController>> ClipController::FromJson(const nlohmann::json& root,
+                                                                 const std::string& fileName) {
     auto controller = std::make_shared<ClipController>();
-    std::string why;
-    if (!controller->Read(root, why)) {
-        if (error)
-            *error = fileName + ": " + why;
-        return nullptr;
-    }
+    if (Status read = controller->Read(root); !read)
+        return read.TakeError().In(fileName);
     return controller;
 }
 
 namespace {
 
-bool ReadString(const nlohmann::json& object, const char* field, const std::string& where, std::string& out,
-                std::string& why) {
+Status ReadString(const nlohmann::json& object, const char* field, const std::string& where,
+                  std::string& out) {
     if (!object.contains(field))
-        return true;
-    if (!object.at(field).is_string()) {
-        why = where + field + ": expected a string";
-        return false;
-    }
+        return {};
+    if (!object.at(field).is_string())
+        return Problem("expected a string", "", where + field);
     out = object.at(field).get<std::string>();
-    return true;
+    return {};
 }
 
 } // namespace
 
-bool ClipController::Read(const nlohmann::json& root, std::string& why) {
-    if (!root.is_object()) {
-        why = "expected an object";
-        return false;
-    }
+Status ClipController::Read(const nlohmann::json& root) {
+    if (!root.is_object())
+        return Problem("expected an object");
     if (root.contains("clips")) {
         const auto& clips = root.at("clips");
-        if (!clips.is_array()) {
-            why = "clips: expected an array";
-            return false;
-        }
+        if (!clips.is_array())
+            return Problem("expected an array", "", "clips");
         for (size_t i = 0; i < clips.size(); ++i) {
-            AnimationClip clip;
-            std::string clipWhy;
-            if (!AnimationClip::Read(clips[i], clip, clipWhy)) {
-                why = "clips[" + std::to_string(i) + "]." + clipWhy;
-                return false;
-            }
-            if (FindClip(clip.name) >= 0) {
-                why = "clips[" + std::to_string(i) + "].name: \"" + clip.name + "\" appears twice";
-                return false;
-            }
-            _clips.push_back(std::move(clip));
+            std::string where = "clips[" + std::to_string(i) + "]";
+            Result<AnimationClip> clip = AnimationClip::Read(clips[i]);
+            if (!clip)
+                return clip.TakeError().Within(where);
+            if (FindClip(clip->name) >= 0)
+                return Problem("\"" + clip->name + "\" appears twice", "", where + ".name");
+            _clips.push_back(std::move(clip).Value());
         }
     }
     if (!root.contains("states")) {
@@ -74,43 +56,34 @@ bool ClipController::Read(const nlohmann::json& root, std::string& why) {
             _states.push_back({_clips[i].name, static_cast<int>(i), 1, {}});
     } else {
         const auto& states = root.at("states");
-        if (!states.is_array()) {
-            why = "states: expected an array";
-            return false;
-        }
+        if (!states.is_array())
+            return Problem("expected an array", "", "states");
         for (size_t i = 0; i < states.size(); ++i) {
             std::string where = "states[" + std::to_string(i) + "].";
             const auto& s = states[i];
-            if (!s.is_object()) {
-                why = "states[" + std::to_string(i) + "]: expected an object";
-                return false;
-            }
+            if (!s.is_object())
+                return Problem("expected an object", "", "states[" + std::to_string(i) + "]");
             ClipState state;
             std::string clipName;
-            if (!ReadString(s, "name", where, state.name, why) ||
-                !ReadString(s, "clip", where, clipName, why) ||
-                !ReadString(s, "next", where, state.next, why))
-                return false;
-            if (state.name.empty()) {
-                why = where + "name: expected a non-empty string";
-                return false;
-            }
-            if (FindState(state.name)) {
-                why = where + "name: \"" + state.name + "\" appears twice";
-                return false;
-            }
+            Status read = ReadString(s, "name", where, state.name);
+            if (read)
+                read = ReadString(s, "clip", where, clipName);
+            if (read)
+                read = ReadString(s, "next", where, state.next);
+            if (!read)
+                return read;
+            if (state.name.empty())
+                return Problem("expected a non-empty string", "", where + "name");
+            if (FindState(state.name))
+                return Problem("\"" + state.name + "\" appears twice", "", where + "name");
             if (!clipName.empty()) {
                 state.clip = FindClip(clipName);
-                if (state.clip < 0) {
-                    why = where + "clip: no clip named \"" + clipName + "\"";
-                    return false;
-                }
+                if (state.clip < 0)
+                    return Problem("no clip named \"" + clipName + "\"", "", where + "clip");
             }
             if (s.contains("speed")) {
-                if (!s.at("speed").is_number()) {
-                    why = where + "speed: expected a number";
-                    return false;
-                }
+                if (!s.at("speed").is_number())
+                    return Problem("expected a number", "", where + "speed");
                 state.speed = s.at("speed").get<float>();
             }
             _states.push_back(std::move(state));
@@ -118,18 +91,14 @@ bool ClipController::Read(const nlohmann::json& root, std::string& why) {
     }
     for (size_t i = 0; i < _states.size(); ++i) {
         const std::string& next = _states[i].next;
-        if (!next.empty() && !FindState(next)) {
-            why = "states[" + std::to_string(i) + "].next: no state named \"" + next + "\"";
-            return false;
-        }
+        if (!next.empty() && !FindState(next))
+            return Problem("no state named \"" + next + "\"", "", "states[" + std::to_string(i) + "].next");
     }
-    if (!ReadString(root, "defaultState", "", _defaultState, why))
-        return false;
-    if (!_defaultState.empty() && !FindState(_defaultState)) {
-        why = "defaultState: no state named \"" + _defaultState + "\"";
-        return false;
-    }
-    return true;
+    if (Status read = ReadString(root, "defaultState", "", _defaultState); !read)
+        return read;
+    if (!_defaultState.empty() && !FindState(_defaultState))
+        return Problem("no state named \"" + _defaultState + "\"", "", "defaultState");
+    return {};
 }
 
 const ClipState* ClipController::FindState(std::string_view name) const {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/AnimationClip.h"
+#include "engine/core/Problem.h"
 
 namespace engine {
 
@@ -29,11 +30,11 @@ class ClipController {
 public:
     static constexpr const char* ASSET_KIND = "clip-state animation";
 
-    // Null, with the reason in error (naming the file and field), when the JSON is malformed.
-    static std::shared_ptr<ClipController> Parse(const std::string& text, const std::string& fileName,
-                                                 std::string* error = nullptr);
-    static std::shared_ptr<ClipController> FromJson(const nlohmann::json& root, const std::string& fileName,
-                                                    std::string* error = nullptr);
+    // The problem names the file and field when the JSON is malformed.
+    static Result<std::shared_ptr<ClipController>> Parse(const std::string& text,
+                                                         const std::string& fileName);
+    static Result<std::shared_ptr<ClipController>> FromJson(const nlohmann::json& root,
+                                                            const std::string& fileName);
 
     const ClipState* FindState(std::string_view name) const;
     const AnimationClip* Clip(int index) const;
@@ -42,7 +43,7 @@ public:
     const std::string& DefaultState() const { return _defaultState; }
 
 private:
-    bool Read(const nlohmann::json& root, std::string& why);
+    Status Read(const nlohmann::json& root);
     int FindClip(std::string_view name) const;
 
     std::vector<AnimationClip> _clips;

@@ -4,20 +4,24 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Problem.h"
+
 namespace engine {
 
-// Reads optional members of a JSON document, reporting the first problem as
-// "<file>: <path>.<member>: <why>". Absent or null members keep the value already in out.
+// Reads optional members of a JSON document, keeping the first problem (the file, the path
+// "<path>.<member>" and why). Absent or null members keep the value already in out.
 class JsonPathReader {
 public:
     using Json = nlohmann::json;
 
-    JsonPathReader(const std::string& file, std::string& error) : _file(file), _error(error) {}
+    explicit JsonPathReader(const std::string& file) : _file(file) {}
 
     bool Fail(const std::string& path, const std::string& why) {
-        _error = _file + ": " + path + ": " + why;
+        _problem = Problem(why, _file, path);
         return false;
     }
+    // The first problem met; call after a read returned false.
+    Problem TakeProblem() { return std::move(_problem); }
     bool Number(const Json& obj, const char* key, const std::string& path, float& out) {
         auto it = obj.find(key);
         if (it == obj.end() || it->is_null())
@@ -52,7 +56,7 @@ public:
 
 protected:
     const std::string& _file;
-    std::string& _error;
+    Problem _problem;
 };
 
 } // namespace engine

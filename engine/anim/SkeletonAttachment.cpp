@@ -95,7 +95,7 @@ Vector2 SkeletonAttachment::ToBone(Vector2 p) const {
     return {c * x - s * y + X, s * x + c * y + Y};
 }
 
-bool SkeletonAttachment::Build(std::string& error) {
+Status SkeletonAttachment::Build() {
     MeshPositions.clear();
     MeshColors.clear();
     MeshIndices.clear();
@@ -105,65 +105,50 @@ bool SkeletonAttachment::Build(std::string& error) {
     case EnumSkeletonAttachment::Picture: {
         float hw = Width * 0.5f, hh = Height * 0.5f;
         outline = {{-hw, -hh}, {hw, -hh}, {hw, hh}, {-hw, hh}};
-        if (Width <= 0 || Height <= 0) {
-            error = "width and height must be above 0";
-            return false;
-        }
+        if (Width <= 0 || Height <= 0)
+            return Problem("width and height must be above 0");
         if (Type == EnumSkeletonAttachment::Picture) {
             for (int i = 0; i < 4; ++i)
                 Corners[i] = ToBone(outline[static_cast<size_t>(i)]);
-            return true;
+            return {};
         }
         break;
     }
     case EnumSkeletonAttachment::Circle:
-        if (Radius <= 0) {
-            error = "radius must be above 0";
-            return false;
-        }
+        if (Radius <= 0)
+            return Problem("radius must be above 0");
         Ellipse(outline, Radius, Radius);
         break;
     case EnumSkeletonAttachment::Ellipse:
-        if (Width <= 0 || Height <= 0) {
-            error = "width and height must be above 0";
-            return false;
-        }
+        if (Width <= 0 || Height <= 0)
+            return Problem("width and height must be above 0");
         Ellipse(outline, Width * 0.5f, Height * 0.5f);
         break;
     case EnumSkeletonAttachment::RoundedRect:
-        if (Width <= 0 || Height <= 0) {
-            error = "width and height must be above 0";
-            return false;
-        }
+        if (Width <= 0 || Height <= 0)
+            return Problem("width and height must be above 0");
         RoundedRect(outline, Width, Height, CornerRadius);
         break;
     case EnumSkeletonAttachment::Polygon:
         outline = Points;
-        if (outline.size() < 3) {
-            error = "a polygon needs at least 3 points";
-            return false;
-        }
+        if (outline.size() < 3)
+            return Problem("a polygon needs at least 3 points");
         break;
     default:
-        error = "unknown attachment type";
-        return false;
+        return Problem("unknown attachment type");
     }
     if (SignedArea(outline) < 0)
         std::reverse(outline.begin(), outline.end());
-    if (std::fabs(SignedArea(outline)) < 1e-9f) {
-        error = "the shape has no area";
-        return false;
-    }
+    if (std::fabs(SignedArea(outline)) < 1e-9f)
+        return Problem("the shape has no area");
     size_t n = outline.size();
     if (HasFill) {
         for (Vector2 p : outline) {
             MeshPositions.push_back(ToBone(p));
             MeshColors.push_back(Fill);
         }
-        if (!Triangulate(outline, 0, MeshIndices)) {
-            error = "the polygon crosses itself";
-            return false;
-        }
+        if (!Triangulate(outline, 0, MeshIndices))
+            return Problem("the polygon crosses itself");
     }
     if (OutlineWidth > 0) {
         // A ring of quads straddling the edge, mitred at the corners (mitre length capped).
@@ -187,11 +172,9 @@ bool SkeletonAttachment::Build(std::string& error) {
             MeshIndices.insert(MeshIndices.end(), {o0, o1, i1, o0, i1, i0});
         }
     }
-    if (MeshPositions.size() > 60000) {
-        error = "the shape has too many points";
-        return false;
-    }
-    return true;
+    if (MeshPositions.size() > 60000)
+        return Problem("the shape has too many points");
+    return {};
 }
 
 } // namespace engine

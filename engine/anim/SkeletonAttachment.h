@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Problem.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -32,8 +33,8 @@ struct SkeletonAttachment {
     // The picture's quad in bone space: bottom-left, bottom-right, top-right, top-left.
     Vector2 Corners[4];
 
-    // Builds the mesh (or the picture quad); false with the reason for a shape that cannot be drawn.
-    bool Build(std::string& error);
+    // Builds the mesh (or the picture quad); the problem says why a shape cannot be drawn.
+    Status Build();
     // Attachment space to bone space.
     Vector2 ToBone(Vector2 p) const;
 };

@@ -47,8 +47,8 @@ void SkeletonBatchSink::DrawPicture(const std::string& address, const Vector2 co
 Texture* SkeletonBatchSink::Picture(const std::string& address) {
     auto it = _pictures.find(address);
     if (it == _pictures.end()) {
-        std::string path = AssetAddress::Resolve(Paths::ContentDir(), address, {".png", ".json"});
-        std::shared_ptr<Texture> texture = path.empty() ? nullptr : Texture::Load(path);
+        Result<std::string> path = AssetAddress::Resolve(Paths::ContentDir(), address, {".png", ".json"});
+        std::shared_ptr<Texture> texture = path ? Texture::Load(path.Value()) : nullptr;
         if (!texture)
             Log::Error("skeleton picture \"" + address + "\" not found");
         it = _pictures.emplace(address, std::move(texture)).first;

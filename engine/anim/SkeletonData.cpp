@@ -15,9 +15,9 @@ template <class T> int IndexByName(const std::vector<T>& items, std::string_view
 
 } // namespace
 
-std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const std::string& fileName,
-                                                  std::string& error) {
-    return SkeletonJson::Read(text, fileName, error);
+Result<std::shared_ptr<SkeletonData>> SkeletonData::Parse(const std::string& text,
+                                                          const std::string& fileName) {
+    return SkeletonJson::Read(text, fileName);
 }
 
 int SkeletonData::FindBoneIndex(std::string_view name) const {

@@ -9,6 +9,7 @@
 #include "engine/anim/SkeletonEvent.h"
 #include "engine/anim/SkeletonSkin.h"
 #include "engine/anim/SkeletonSlotData.h"
+#include "engine/core/Problem.h"
 
 namespace engine {
 
@@ -19,9 +20,8 @@ public:
     static constexpr const char* ASSET_KIND = "skeleton";
     static constexpr const char* DEFAULT_SKIN = "default";
 
-    // Null, with the reason naming the file and the field in error, for a malformed file.
-    static std::shared_ptr<SkeletonData> Parse(const std::string& text, const std::string& fileName,
-                                               std::string& error);
+    // The problem names the file and the field of a malformed file.
+    static Result<std::shared_ptr<SkeletonData>> Parse(const std::string& text, const std::string& fileName);
 
     std::string Name;
     std::string FileName;

@@ -6,8 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/JsonPathReader.h"
-#include "engine/core/HexColor.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/HexColor.h"
 
 namespace engine {
 
@@ -214,9 +214,8 @@ public:
         }
         if (out.Type == EnumSkeletonAttachment::Picture && !Text(a, "picture", path, out.Picture, true))
             return false;
-        std::string why;
-        if (!out.Build(why))
-            return Fail(path, why);
+        if (Status built = out.Build(); !built)
+            return Fail(path, built.Error().message);
         return true;
     }
 
@@ -466,19 +465,18 @@ public:
 
 } // namespace
 
-std::shared_ptr<SkeletonData> SkeletonJson::Read(const std::string& text, const std::string& fileName,
-                                                 std::string& error) {
+Result<std::shared_ptr<SkeletonData>> SkeletonJson::Read(const std::string& text,
+                                                         const std::string& fileName) {
     Json root;
     try {
         root = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        error = fileName + ": not valid JSON (byte " + std::to_string(e.byte) + ")";
-        return nullptr;
+        return Problem("not valid JSON (byte " + std::to_string(e.byte) + ")", fileName);
     }
-    Reader r(fileName, error);
+    Reader r(fileName);
     if (!root.is_object()) {
         r.Fail("(root)", "expected an object");
-        return nullptr;
+        return r.TakeProblem();
     }
     auto d = std::make_shared<SkeletonData>();
     d->FileName = fileName;
@@ -487,14 +485,13 @@ std::shared_ptr<SkeletonData> SkeletonJson::Read(const std::string& text, const 
         d->Name.resize(dot);
     try {
         if (!r.Text(root, "skeleton", "(root)", d->Name, false))
-            return nullptr;
+            return r.TakeProblem();
         if (!r.Bones(root, *d) || !r.Slots(root, *d) || !r.Skins(root, *d) || !r.Events(root, *d) ||
             !r.Animations(root, *d))
-            return nullptr;
+            return r.TakeProblem();
     } catch (const Json::exception& e) {
         // Number conversions out of range and the like.
-        error = fileName + ": " + e.what();
-        return nullptr;
+        return Problem(e.what(), fileName);
     }
     return d;
 }

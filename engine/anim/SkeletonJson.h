@@ -2,6 +2,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Problem.h"
+
 namespace engine {
 
 class SkeletonData;
@@ -47,8 +49,7 @@ class SkeletonData;
 // "#rrggbbaa" or [r, g, b(, a)] in 0..1. Keys must be in ascending time.
 class SkeletonJson {
 public:
-    static std::shared_ptr<SkeletonData> Read(const std::string& text, const std::string& fileName,
-                                              std::string& error);
+    static Result<std::shared_ptr<SkeletonData>> Read(const std::string& text, const std::string& fileName);
 };
 
 } // namespace engine

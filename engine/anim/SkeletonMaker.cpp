@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "engine/anim/JsonPathReader.h"
-#include "engine/core/HexColor.h"
 #include "engine/anim/SkeletonCurve.h"
 #include "engine/anim/SkeletonData.h"
+#include "engine/core/HexColor.h"
+#include "engine/core/JsonText.h"
 
 namespace engine {
 
@@ -740,48 +741,41 @@ private:
 
 } // namespace
 
-bool SkeletonMaker::Make(const nlohmann::json& description, const std::string& fileName,
-                         nlohmann::ordered_json& skeleton, std::string& error) {
-    Maker maker(fileName, error);
-    if (!description.is_object())
-        return maker.Fail("(root)", "expected an object");
+Result<nlohmann::ordered_json> SkeletonMaker::Make(const nlohmann::json& description,
+                                                   const std::string& fileName) {
+    Maker maker(fileName);
+    if (!description.is_object()) {
+        maker.Fail("(root)", "expected an object");
+        return maker.TakeProblem();
+    }
     std::string name;
     if (!maker.Text(description, "name", "(root)", name, true))
-        return false;
-    skeleton = OJson::object();
+        return maker.TakeProblem();
+    OJson skeleton = OJson::object();
     skeleton["skeleton"] = name;
     try {
         if (!maker.Parts(description, skeleton) || !maker.Skins(description, skeleton) ||
             !maker.Animations(description, skeleton))
-            return false;
+            return maker.TakeProblem();
     } catch (const nlohmann::json::exception& e) {
-        error = fileName + ": " + e.what();
-        return false;
+        return Problem(e.what(), fileName);
     }
-    return true;
+    return skeleton;
 }
 
-bool SkeletonMaker::Make(const std::string& descriptionText, const std::string& fileName,
-                         std::string& skeletonText, std::string& error) {
-    nlohmann::json description;
-    try {
-        description = nlohmann::json::parse(descriptionText);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = fileName + ": not valid JSON (byte " + std::to_string(e.byte) + ")";
-        return false;
-    }
-    nlohmann::ordered_json skeleton;
-    if (!Make(description, fileName, skeleton, error))
-        return false;
-    skeletonText.clear();
-    Print(skeleton, 0, skeletonText);
+Result<std::string> SkeletonMaker::MakeText(const std::string& descriptionText, const std::string& fileName) {
+    Result<nlohmann::json> description = ParseJson(descriptionText, fileName);
+    if (!description)
+        return description.TakeError();
+    Result<OJson> skeleton = Make(*description, fileName);
+    if (!skeleton)
+        return skeleton.TakeError();
+    std::string skeletonText;
+    Print(*skeleton, 0, skeletonText);
     skeletonText += "\n";
-    std::string why;
-    if (!SkeletonData::Parse(skeletonText, fileName, why)) {
-        error = fileName + ": the skeleton made from it does not read back: " + why;
-        return false;
-    }
-    return true;
+    if (auto back = SkeletonData::Parse(skeletonText, fileName); !back)
+        return Problem("the skeleton made from it does not read back: " + back.Error().Text(), fileName);
+    return skeletonText;
 }
 
 } // namespace engine

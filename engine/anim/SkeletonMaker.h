@@ -3,6 +3,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Problem.h"
+
 namespace engine {
 
 // Writes skeleton files (see SkeletonJson) from a short description of a creature: its parts
@@ -48,11 +50,10 @@ namespace engine {
 // Every timeline written has strictly ascending key times.
 class SkeletonMaker {
 public:
-    static bool Make(const nlohmann::json& description, const std::string& fileName,
-                     nlohmann::ordered_json& skeleton, std::string& error);
+    static Result<nlohmann::ordered_json> Make(const nlohmann::json& description,
+                                               const std::string& fileName);
     // Text to text; the result is checked by reading it back as a skeleton.
-    static bool Make(const std::string& descriptionText, const std::string& fileName,
-                     std::string& skeletonText, std::string& error);
+    static Result<std::string> MakeText(const std::string& descriptionText, const std::string& fileName);
 };
 
 } // namespace engine

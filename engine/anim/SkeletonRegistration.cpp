@@ -12,16 +12,14 @@ namespace engine {
 
 void RegisterSkeletonAssetKind(AssetStore& store) {
     store.RegisterKind(SkeletonData::ASSET_KIND, {".skel.json"},
-                       [](const std::string& path, const std::string& address, std::shared_ptr<void>& out,
-                          std::string& error) {
-                           std::string text;
-                           if (!ReadWholeFile(path, text, error))
-                               return false;
-                           auto data = SkeletonData::Parse(text, address + ".skel.json", error);
+                       [](const std::string& path, const std::string& address) -> Result<std::shared_ptr<void>> {
+                           Result<std::string> text = ReadWholeFile(path);
+                           if (!text)
+                               return text.TakeError();
+                           auto data = SkeletonData::Parse(text.Value(), address + ".skel.json");
                            if (!data)
-                               return false;
-                           out = data;
-                           return true;
+                               return data.TakeError();
+                           return std::shared_ptr<void>(std::move(data).Value());
                        });
 }
 

@@ -1,28 +1,30 @@
 #include "engine/anim/TweenManager.h"
 
+#include <memory>
+
 #include "engine/anim/TweenNode.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
-TweenManager::TweenManager() {
+TweenManager::TweenManager(Application& app) : _app(&app) {
     Reserve(INITIAL_POOL);
+    _phaseHandler = app.AddPhaseHandler(FramePhase::Tweens,
+                                        [this] { Update(Time::DeltaTime(), Time::UnscaledDeltaTime()); });
+    _instance = this;
 }
 
-TweenManager& TweenManager::Instance() {
-    static TweenManager manager;
-    return manager;
+TweenManager::~TweenManager() {
+    Clear();
+    _app->RemoveHandler(_phaseHandler);
+    if (_instance == this)
+        _instance = nullptr;
 }
 
-void TweenManager::Install(Application& app) {
-    // The latest install wins; a handler left in an earlier application does nothing.
-    int generation = ++Instance()._generation;
-    app.AddPhaseHandler(FramePhase::Tweens, [generation] {
-        TweenManager& m = Instance();
-        if (m._generation == generation)
-            m.Update(Time::DeltaTime(), Time::UnscaledDeltaTime());
-    });
+TweenManager& TweenManager::Install(Application& app) {
+    app.RemoveService<TweenManager>();
+    return app.AddService(std::unique_ptr<TweenManager>(new TweenManager(app)));
 }
 
 void TweenManager::Reserve(size_t count) {

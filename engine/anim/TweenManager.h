@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Ease.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Random.h"
 
 namespace engine {
@@ -20,9 +21,17 @@ class TweenManager {
 public:
     static constexpr size_t INITIAL_POOL = 64;
 
-    static TweenManager& Instance();
-    // Ticks tweens in the application's tween phase with the frame's scaled and unscaled time.
-    static void Install(Application& app);
+    // The installed manager; tweens exist only while one is.
+    static TweenManager& Instance() {
+        ENGINE_ASSERT(_instance, "no tween manager: TweenManager::Install comes first");
+        return *_instance;
+    }
+    // A new manager as a service of the application (replacing an earlier one), ticking tweens
+    // in its tween phase with the frame's scaled and unscaled time.
+    static TweenManager& Install(Application& app);
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
 
     // One frame: normal tweens move by deltaTime, unscaled ones by unscaledDeltaTime (each times
     // its own time scale); manual, paused and nested ones are left alone. Tweens created during
@@ -61,7 +70,7 @@ public:
     void LeaveBusy() { --_busy; }
 
 private:
-    TweenManager();
+    explicit TweenManager(Application& app);
     void Compact();
     void Release(TweenNode& node);
     void KillQuietly(TweenNode& node);
@@ -74,7 +83,9 @@ private:
     size_t _pendingDead = 0;
     EnumEase _defaultEase = EnumEase::OutQuad;
     Random _shakeRandom{0x5eed};
-    int _generation = 0;
+    Application* _app;
+    int _phaseHandler = 0;
+    static inline TweenManager* _instance = nullptr;
 };
 
 } // namespace engine

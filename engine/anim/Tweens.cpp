@@ -66,15 +66,17 @@ Tween TransformTween(Transform& transform, EnumTweenProperty property, Vector3 t
     return Tween(TransformNode(transform, property, to, dims, duration));
 }
 
-Tween Shake(Transform& transform, EnumTweenProperty property, float duration, Vector3 strength, int vibrato,
-            float randomness, bool fadeOut, EnumShakeRandomness mode, uint32_t seed) {
+Tween Shake(Transform& transform, EnumTweenProperty property, float duration, const ShakeOptions& options,
+            float defaultStrength) {
     TweenNode* node = TransformNode(transform, property, {}, 3, duration);
-    node->shakeStrength = strength;
-    node->vibrato = std::max(vibrato, 1);
-    node->randomness = randomness;
-    node->fadeOut = fadeOut;
-    node->shakeMode = mode == EnumShakeRandomness::Undefined ? EnumShakeRandomness::Full : mode;
-    node->seed = seed;
+    node->shakeStrength =
+        options.strength.value_or(Vector3{defaultStrength, defaultStrength, defaultStrength});
+    node->vibrato = std::max(options.vibrato, 1);
+    node->randomness = options.randomness;
+    node->fadeOut = options.fadeOut;
+    node->shakeMode =
+        options.mode == EnumShakeRandomness::Undefined ? EnumShakeRandomness::Full : options.mode;
+    node->seed = options.seed;
     return Tween(node);
 }
 
@@ -128,35 +130,14 @@ Tween Tweens::LocalRotate(Transform& t, Vector3 eulerTo, float duration) {
     return TransformTween(t, EnumTweenProperty::LocalRotation, eulerTo, 3, duration);
 }
 
-Tween Tweens::ShakePosition(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
-                            bool fadeOut, EnumShakeRandomness mode, uint32_t seed) {
-    return Shake(t, EnumTweenProperty::ShakePosition, duration, strength, vibrato, randomness, fadeOut, mode,
-                 seed);
+Tween Tweens::ShakePosition(Transform& t, float duration, const ShakeOptions& options) {
+    return Shake(t, EnumTweenProperty::ShakePosition, duration, options, 1);
 }
-Tween Tweens::ShakePosition(Transform& t, float duration, float strength, int vibrato, float randomness,
-                            bool fadeOut, EnumShakeRandomness mode, uint32_t seed) {
-    return ShakePosition(t, duration, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut,
-                         mode, seed);
+Tween Tweens::ShakeRotation(Transform& t, float duration, const ShakeOptions& options) {
+    return Shake(t, EnumTweenProperty::ShakeRotation, duration, options, 90);
 }
-Tween Tweens::ShakeRotation(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
-                            bool fadeOut, EnumShakeRandomness mode, uint32_t seed) {
-    return Shake(t, EnumTweenProperty::ShakeRotation, duration, strength, vibrato, randomness, fadeOut, mode,
-                 seed);
-}
-Tween Tweens::ShakeRotation(Transform& t, float duration, float strength, int vibrato, float randomness,
-                            bool fadeOut, EnumShakeRandomness mode, uint32_t seed) {
-    return ShakeRotation(t, duration, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut,
-                         mode, seed);
-}
-Tween Tweens::ShakeScale(Transform& t, float duration, Vector3 strength, int vibrato, float randomness,
-                         bool fadeOut, EnumShakeRandomness mode, uint32_t seed) {
-    return Shake(t, EnumTweenProperty::ShakeScale, duration, strength, vibrato, randomness, fadeOut, mode,
-                 seed);
-}
-Tween Tweens::ShakeScale(Transform& t, float duration, float strength, int vibrato, float randomness,
-                         bool fadeOut, EnumShakeRandomness mode, uint32_t seed) {
-    return ShakeScale(t, duration, Vector3{strength, strength, strength}, vibrato, randomness, fadeOut, mode,
-                      seed);
+Tween Tweens::ShakeScale(Transform& t, float duration, const ShakeOptions& options) {
+    return Shake(t, EnumTweenProperty::ShakeScale, duration, options, 1);
 }
 
 Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float to, float duration) {

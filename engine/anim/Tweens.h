@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/anim/ShakeOptions.h"
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenTypes.h"
 #include "engine/core/Vector.h"
@@ -32,28 +33,10 @@ public:
     static Tween LocalRotate(Transform& transform, Vector3 eulerTo, float duration);
 
     // Shakes of the local position, local rotation (Euler degrees) or local scale around the
-    // value at their start; they end exactly on it. vibrato: swings per second; randomness:
-    // degrees of jitter of each swing's direction (0..180). seed 0 draws from the manager's
-    // shake stream (TweenManager::SeedShakes), any other seed repeats the same path.
-    // A float strength applies to all three axes.
-    static Tween ShakePosition(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
-                               float randomness = 90, bool fadeOut = true,
-                               EnumShakeRandomness mode = EnumShakeRandomness::Full, uint32_t seed = 0);
-    static Tween ShakePosition(Transform& transform, float duration, float strength = 1, int vibrato = 10,
-                               float randomness = 90, bool fadeOut = true,
-                               EnumShakeRandomness mode = EnumShakeRandomness::Full, uint32_t seed = 0);
-    static Tween ShakeRotation(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
-                               float randomness = 90, bool fadeOut = true,
-                               EnumShakeRandomness mode = EnumShakeRandomness::Full, uint32_t seed = 0);
-    static Tween ShakeRotation(Transform& transform, float duration, float strength = 90, int vibrato = 10,
-                               float randomness = 90, bool fadeOut = true,
-                               EnumShakeRandomness mode = EnumShakeRandomness::Full, uint32_t seed = 0);
-    static Tween ShakeScale(Transform& transform, float duration, Vector3 strength, int vibrato = 10,
-                            float randomness = 90, bool fadeOut = true,
-                            EnumShakeRandomness mode = EnumShakeRandomness::Full, uint32_t seed = 0);
-    static Tween ShakeScale(Transform& transform, float duration, float strength = 1, int vibrato = 10,
-                            float randomness = 90, bool fadeOut = true,
-                            EnumShakeRandomness mode = EnumShakeRandomness::Full, uint32_t seed = 0);
+    // value at their start; they end exactly on it. The options say how they swing.
+    static Tween ShakePosition(Transform& transform, float duration, const ShakeOptions& options = {});
+    static Tween ShakeRotation(Transform& transform, float duration, const ShakeOptions& options = {});
+    static Tween ShakeScale(Transform& transform, float duration, const ShakeOptions& options = {});
 
     // Any value reached through a getter (read at the start) and a setter (called on each step).
     static Tween To(std::function<float()> getter, std::function<void(float)> setter, float to,

@@ -15,23 +15,22 @@ AssetStore::AssetStore(std::string root) : _root(std::move(root)) {
     RegisterBuiltinAssetKinds(*this);
 }
 
-namespace {
-std::unique_ptr<AssetStore> g_installed;
-} // namespace
-
 AssetStore::~AssetStore() {
+    // A completion callback may hold a handle to its own entry; a load still pending at shutdown
+    // would then keep itself alive.
+    for (auto& entry : _pending) entry->completions.clear();
     if (auto* app = Application::Instance(); app && app == _app && _phaseHandler) app->RemoveHandler(_phaseHandler);
     if (_instance == this) _instance = nullptr;
 }
 
 AssetStore* AssetStore::Install(Application& app) {
-    g_installed.reset();
-    g_installed = std::make_unique<AssetStore>(Paths::ContentDir());
-    g_installed->_app = &app;
-    g_installed->_phaseHandler = app.AddPhaseHandler(FramePhase::Input, [] {
+    app.RemoveService<AssetStore>();
+    AssetStore& store = app.AddService(std::make_unique<AssetStore>(Paths::ContentDir()));
+    store._app = &app;
+    store._phaseHandler = app.AddPhaseHandler(FramePhase::Input, [] {
         if (_instance) _instance->CompletePending();
     });
-    return g_installed.get();
+    return &store;
 }
 
 void AssetStore::RegisterKind(const std::string& kind, std::vector<std::string> extensions, AssetLoader loader) {
@@ -61,31 +60,39 @@ void AssetStore::ReleaseEntry(const std::shared_ptr<AssetEntry>& entry) {
 }
 
 void AssetStore::Finish(AssetEntry& e) {
-    std::string why;
-    auto kind = _kinds.find(e.kind);
-    if (kind == _kinds.end()) {
-        e.error = "no loader for asset kind \"" + e.kind + "\"";
-    } else if (!AssetAddress::IsSafe(e.address, &why)) {
-        e.error = "refused address \"" + e.address + "\": " + why;
-    } else {
-        e.path = AssetAddress::Resolve(_root, e.address, kind->second.extensions);
-        if (e.path.empty()) {
-            e.error = "no " + e.kind + " asset at address \"" + e.address + "\"";
-        } else {
-            try {
-                if (!kind->second.loader(e.path, e.address, e.result, e.error)) e.result.reset();
-            } catch (const std::exception& ex) {
-                e.result.reset();
-                e.error = e.path + ": " + ex.what();
-            }
-        }
-    }
-    if (e.result) {
+    Result<std::shared_ptr<void>> loaded = Load(e);
+    if (loaded && loaded.Value()) {
+        e.result = std::move(loaded).Value();
         e.status = AssetStatus::Succeeded;
-    } else {
-        e.status = AssetStatus::Failed;
-        if (e.error.empty()) e.error = e.path + ": could not be loaded";
-        Log::Error(e.error);
+        return;
+    }
+    e.result.reset();
+    e.status = AssetStatus::Failed;
+    e.error = loaded ? Problem("could not be loaded", e.path).Text() : loaded.Error().Text();
+    Log::Error(e.error);
+}
+
+Result<std::shared_ptr<void>> AssetStore::Load(AssetEntry& e) {
+    auto kind = _kinds.find(e.kind);
+    if (kind == _kinds.end())
+        return Problem("no loader for asset kind \"" + e.kind + "\"");
+    if (Status safe = AssetAddress::IsSafe(e.address); !safe)
+        return Problem("refused address \"" + e.address + "\": " + safe.Error().message);
+    Result<std::string> path = AssetAddress::Resolve(_root, e.address, kind->second.extensions);
+    if (!path) {
+        // Something that is not a file stands where the asset should be: say what and where.
+        if (!path.Error().file.empty())
+            return path.TakeError();
+        return Problem("no " + e.kind + " asset at address \"" + e.address + "\"");
+    }
+    e.path = std::move(path).Value();
+    try {
+        Result<std::shared_ptr<void>> made = kind->second.loader(e.path, e.address);
+        if (!made)
+            return made.TakeError().In(e.path);
+        return made;
+    } catch (const std::exception& ex) {
+        return Problem(ex.what(), e.path);
     }
 }
 
@@ -120,6 +127,8 @@ void AssetStore::CompletePending() {
     _finishing.clear();
 }
 
-void AssetStore::Uninstall() { g_installed.reset(); }
+void AssetStore::Uninstall() {
+    if (_instance && _instance->_app) _instance->_app->RemoveService<AssetStore>();
+}
 
 } // namespace engine

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "engine/assets/AssetHandle.h"
+#include "engine/core/Problem.h"
 
 namespace engine {
 
 class Application;
 
-// Turns a file into an asset; false with the reason in error.
-using AssetLoader = std::function<bool(const std::string& path, const std::string& address,
-                                       std::shared_ptr<void>& out, std::string& error)>;
+// Turns a file into an asset, or says why it could not.
+using AssetLoader =
+    std::function<Result<std::shared_ptr<void>>(const std::string& path, const std::string& address)>;
 
 // The addressed asset store: loads by address under the content folder, completing on the
 // main thread on a later frame; loads of one address and kind are shared and counted.
@@ -23,8 +24,10 @@ public:
     ~AssetStore();
 
     static AssetStore* Instance() { return _instance; }
-    // Creates the store for the application's content folder and completes loads each frame.
+    // Creates the store for the application's content folder, as its service, and completes
+    // loads each frame.
     static AssetStore* Install(Application& app);
+    // Removes the installed store from its application before the application goes (tests).
     static void Uninstall();
 
     // A kind names the extensions it is stored under (tried in order) and its loader.
@@ -58,6 +61,7 @@ private:
         AssetLoader loader;
     };
     void Finish(AssetEntry& entry);
+    Result<std::shared_ptr<void>> Load(AssetEntry& entry);
 
     static AssetStore* _instance;
     std::string _root;

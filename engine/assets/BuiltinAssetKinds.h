@@ -1,5 +1,6 @@
 #pragma once
-#include <string>
+
+#include "engine/assets/ContentFile.h"
 
 namespace engine {
 
@@ -7,7 +8,5 @@ class AssetStore;
 
 // Text and object templates; other kinds register with the facilities that load them.
 void RegisterBuiltinAssetKinds(AssetStore& store);
-// Reads a whole file; false with the reason when it cannot.
-bool ReadWholeFile(const std::string& path, std::string& out, std::string& error);
 
 } // namespace engine

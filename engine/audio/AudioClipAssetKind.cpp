@@ -8,13 +8,11 @@ namespace engine {
 
 void RegisterAudioClipAssetKind(AssetStore& store) {
     store.RegisterKind(AudioClip::ASSET_KIND, {".wav", ".ogg", ".json"},
-                       [](const std::string& path, const std::string& /*address*/, std::shared_ptr<void>& out,
-                          std::string& error) {
-                           auto clip = AudioClipLoader::ReadFile(path, error);
+                       [](const std::string& path, const std::string& /*address*/) -> Result<std::shared_ptr<void>> {
+                           auto clip = AudioClipLoader::LoadFile(path);
                            if (!clip)
-                               return false;
-                           out = std::move(clip);
-                           return true;
+                               return clip.TakeError();
+                           return std::shared_ptr<void>(std::move(clip).Value());
                        });
 }
 

@@ -5,12 +5,12 @@
 #include <iterator>
 #include <string_view>
 
+#include "engine/assets/ContentFile.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/OggInfo.h"
 #include "engine/audio/SynthDescriptorReader.h"
 #include "engine/audio/SynthRenderer.h"
 #include "engine/audio/WavDecoder.h"
-#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -31,70 +31,43 @@ std::string LowerExtension(const std::string& name) {
     return ext;
 }
 
-std::shared_ptr<AudioClip> Failed(const std::string& message, std::string* error) {
-    Log::Error(message);
-    if (error)
-        *error = message;
-    return nullptr;
-}
-
 } // namespace
 
-std::shared_ptr<AudioClip> AudioClipLoader::LoadFile(const std::string& path, std::string* error) {
-    std::string message;
-    if (auto clip = ReadFile(path, message))
-        return clip;
-    return Failed(message, error);
-}
-
-std::shared_ptr<AudioClip> AudioClipLoader::LoadBytes(const std::vector<uint8_t>& bytes,
-                                                      const std::string& fileName, std::string* error) {
-    std::string message;
-    if (auto clip = ReadBytes(bytes, fileName, message))
-        return clip;
-    return Failed(message, error);
-}
-
-std::shared_ptr<AudioClip> AudioClipLoader::ReadFile(const std::string& path, std::string& error) {
+Result<std::shared_ptr<AudioClip>> AudioClipLoader::LoadFile(const std::string& path) {
+    if (Status file = CheckRegularFile(path); !file) // a pipe would block the open below
+        return file.TakeError();
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) {
-        error = path + ": cannot open audio file";
-        return nullptr;
-    }
+    if (!in)
+        return Problem("cannot open audio file", path);
     auto size = static_cast<std::streamoff>(in.tellg());
-    if (size < 0 || static_cast<size_t>(size) > MAX_FILE_BYTES) {
-        error = path + ": audio file is too large or unreadable";
-        return nullptr;
-    }
+    if (size < 0 || static_cast<size_t>(size) > MAX_FILE_BYTES)
+        return Problem("audio file is too large or unreadable", path);
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     in.seekg(0);
-    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) {
-        error = path + ": cannot read audio file";
-        return nullptr;
-    }
-    return ReadBytes(bytes, path, error);
+    if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
+        return Problem("cannot read audio file", path);
+    return LoadBytes(bytes, path);
 }
 
-std::shared_ptr<AudioClip> AudioClipLoader::ReadBytes(const std::vector<uint8_t>& bytes,
-                                                      const std::string& fileName, std::string& error) {
+Result<std::shared_ptr<AudioClip>> AudioClipLoader::LoadBytes(const std::vector<uint8_t>& bytes,
+                                                              const std::string& fileName) {
     std::string ext = LowerExtension(fileName);
     if (ext == ".wav")
-        return WavDecoder::Decode(bytes, fileName, error);
+        return WavDecoder::Decode(bytes, fileName);
     if (ext == ".ogg") {
-        OggInfo info;
-        if (!OggInfo::Read(bytes, fileName, info, error))
-            return nullptr;
-        return AudioClip::FromEncoded(fileName, info.SampleRate, info.Channels, info.Frames, bytes);
+        Result<OggInfo> info = OggInfo::Read(bytes, fileName);
+        if (!info)
+            return info.TakeError();
+        return AudioClip::FromEncoded(fileName, info->SampleRate, info->Channels, info->Frames, bytes);
     }
     if (ext == ".json") {
-        SynthDescriptor descriptor;
         std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-        if (!SynthDescriptorReader::Parse(text, fileName, descriptor, error))
-            return nullptr;
-        return SynthRenderer::Render(descriptor, fileName);
+        Result<SynthDescriptor> descriptor = SynthDescriptorReader::Parse(text, fileName);
+        if (!descriptor)
+            return descriptor.TakeError();
+        return SynthRenderer::Render(*descriptor, fileName);
     }
-    error = fileName + ": unknown audio file kind (expected .wav, .ogg or .json)";
-    return nullptr;
+    return Problem("unknown audio file kind (expected .wav, .ogg or .json)", fileName);
 }
 
 } // namespace engine

@@ -39,42 +39,38 @@ AudioSystem* AudioSystem::Install(Application& app) {
     std::unique_ptr<AudioBackend> backend;
     if (!WantsNullBackend(app.IsHeadless())) {
         auto mixer = std::make_unique<SdlMixerBackend>();
-        std::string error;
-        if (mixer->Open(error))
+        if (Status opened = mixer->Open(); opened)
             backend = std::move(mixer);
         else
-            Log::Warning("no sound: " + error);
+            Log::Warning("no sound: " + opened.Error().Text());
     }
     if (!backend)
         backend = std::make_unique<NullAudioBackend>();
-    AudioSystem* system = Create(std::move(backend));
-    Log::Info(std::string("audio backend: ") + system->Backend().Name());
-    uint32_t serial = system->Serial();
-    app.AddPhaseHandler(FramePhase::Input, [serial] {
-        if (AudioSystem* s = Instance(); s && s->Serial() == serial)
-            s->Tick(Time::UnscaledDeltaTime());
-    });
-    return system;
-}
-
-AudioSystem* AudioSystem::Create(std::unique_ptr<AudioBackend> backend) {
-    static uint32_t serial = 0;
-    Uninstall();
-    _instance.reset(new AudioSystem(std::move(backend)));
-    _instance->_serial = ++serial;
-    return _instance.get();
+    AudioSystem& system = app.AddService(std::unique_ptr<AudioSystem>(new AudioSystem(app, std::move(backend))));
+    Log::Info(std::string("audio backend: ") + system.Backend().Name());
+    return &system;
 }
 
 void AudioSystem::Uninstall() {
-    _instance.reset();
+    if (_instance)
+        _instance->_app->RemoveService<AudioSystem>();
 }
 
-AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : _backend(std::move(backend)) {
+AudioSystem::AudioSystem(Application& app, std::unique_ptr<AudioBackend> backend)
+    : _app(&app), _backend(std::move(backend)) {
+    static uint32_t serial = 0;
+    _serial = ++serial;
     _owners.reserve(RESERVED_VOICES);
     _free.reserve(RESERVED_VOICES);
+    _phaseHandler = app.AddPhaseHandler(FramePhase::Input, [this] { Tick(Time::UnscaledDeltaTime()); });
+    _instance = this;
 }
 
-AudioSystem::~AudioSystem() = default;
+AudioSystem::~AudioSystem() {
+    _app->RemoveHandler(_phaseHandler);
+    if (_instance == this)
+        _instance = nullptr;
+}
 
 void AudioSystem::Tick(double seconds) {
     _backend->Tick(seconds);

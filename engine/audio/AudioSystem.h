@@ -16,14 +16,13 @@ class AudioSource;
 class AudioSystem {
 public:
     // Picks the backend (see WantsNullBackend; null as well when no device opens), hooks the
-    // frame tick into the application and replaces any earlier system. Registers the audio
+    // frame tick into the application and replaces any earlier system, as a service of the
+    // application (so the device closes before SDL shuts down). Registers the audio
     // components, and the audio clip asset kind when the asset store is installed already.
     static AudioSystem* Install(Application& app);
-    // Replaces any earlier system with one on this backend, without a frame hook.
-    static AudioSystem* Create(std::unique_ptr<AudioBackend> backend);
-    // Closes the device; call before SDL shuts down.
+    // Removes it from its application before the application goes (tests).
     static void Uninstall();
-    static AudioSystem* Instance() { return _instance.get(); }
+    static AudioSystem* Instance() { return _instance; }
     // Headless, SDL_AUDIODRIVER=dummy or the setting "audio.backend" = "null".
     static bool WantsNullBackend(bool headless);
 
@@ -48,9 +47,11 @@ public:
     int VoicesInUse() const { return static_cast<int>(_owners.size() - _free.size()); }
 
 private:
-    explicit AudioSystem(std::unique_ptr<AudioBackend> backend);
+    AudioSystem(Application& app, std::unique_ptr<AudioBackend> backend);
 
-    static inline std::unique_ptr<AudioSystem> _instance;
+    static inline AudioSystem* _instance = nullptr;
+    Application* _app;
+    int _phaseHandler = 0;
     std::unique_ptr<AudioBackend> _backend;
     uint32_t _serial = 0;
     float _masterVolume = 1.0f;

@@ -26,12 +26,10 @@ bool IsPage(const std::vector<uint8_t>& b, size_t pos) {
 
 } // namespace
 
-bool OggInfo::Read(const std::vector<uint8_t>& b, const std::string& fileName, OggInfo& out,
-                   std::string& error) {
-    if (!IsPage(b, 0)) {
-        error = fileName + ": not an Ogg stream";
-        return false;
-    }
+Result<OggInfo> OggInfo::Read(const std::vector<uint8_t>& b, const std::string& fileName) {
+    OggInfo out;
+    if (!IsPage(b, 0))
+        return Problem("not an Ogg stream", fileName);
     uint32_t serial = Le32(b.data() + 14);
     size_t payload = PAGE_HEADER + b[26];
     const uint8_t* p = b.data() + payload;
@@ -45,27 +43,23 @@ bool OggInfo::Read(const std::vector<uint8_t>& b, const std::string& fileName, O
         preSkip = p[10] | (p[11] << 8);
         out.SampleRate = 48000; // Opus always decodes at 48 kHz
     } else {
-        error = fileName + ": Ogg stream is neither Vorbis nor Opus";
-        return false;
+        return Problem("Ogg stream is neither Vorbis nor Opus", fileName);
     }
-    if (out.Channels < 1 || out.SampleRate < 1000 || out.SampleRate > 384000) {
-        error = fileName + ": Ogg stream header has an invalid sample rate or channel count";
-        return false;
-    }
+    if (out.Channels < 1 || out.SampleRate < 1000 || out.SampleRate > 384000)
+        return Problem("Ogg stream header has an invalid sample rate or channel count", fileName);
     // The last page of the stream carries the position of its final sample.
     for (size_t pos = b.size() >= PAGE_HEADER ? b.size() - PAGE_HEADER : 0;; --pos) {
         if (IsPage(b, pos) && Le32(b.data() + pos + 14) == serial) {
             int64_t granule = Le64(b.data() + pos + 6);
             if (granule >= 0) {
                 out.Frames = granule > preSkip ? granule - preSkip : 0;
-                return true;
+                return out;
             }
         }
         if (pos == 0)
             break;
     }
-    error = fileName + ": Ogg stream has no page with a sample position (truncated?)";
-    return false;
+    return Problem("Ogg stream has no page with a sample position (truncated?)", fileName);
 }
 
 } // namespace engine

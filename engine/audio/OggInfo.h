@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Problem.h"
+
 namespace engine {
 
 // Sample rate, channels and length of an Ogg Vorbis or Opus stream, read from its headers and
@@ -12,9 +14,8 @@ struct OggInfo {
     int Channels = 0;
     int64_t Frames = 0;
 
-    // False with a message naming the file when the bytes are not a readable Ogg stream.
-    static bool Read(const std::vector<uint8_t>& bytes, const std::string& fileName, OggInfo& out,
-                     std::string& error);
+    // A problem naming the file when the bytes are not a readable Ogg stream.
+    static Result<OggInfo> Read(const std::vector<uint8_t>& bytes, const std::string& fileName);
 };
 
 } // namespace engine

@@ -72,20 +72,18 @@ SdlMixerBackend::~SdlMixerBackend() {
     Close();
 }
 
-bool SdlMixerBackend::Open(std::string& error) {
+Status SdlMixerBackend::Open() {
     if (_open)
-        return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        error = std::string("cannot start audio: ") + SDL_GetError();
-        return false;
-    }
+        return {};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return Problem(std::string("cannot start audio: ") + SDL_GetError());
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
         Log::Warning(std::string("no Ogg support: ") + Mix_GetError());
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = std::string("cannot open audio device: ") + Mix_GetError();
+        Problem problem(std::string("cannot open audio device: ") + Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return problem;
     }
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -99,7 +97,7 @@ bool SdlMixerBackend::Open(std::string& error) {
     EnsureVoices(static_cast<int>(_voices.size()));
     Log::Info("audio device open: " + std::to_string(frequency) + " Hz, " + std::to_string(channels) +
               " channels");
-    return true;
+    return {};
 }
 
 void SdlMixerBackend::Close() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Problem.h"
 
 struct Mix_Chunk;
 
@@ -21,8 +22,8 @@ public:
     SdlMixerBackend(const SdlMixerBackend&) = delete;
     SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
 
-    // Opens the audio device; false with the reason when there is none.
-    bool Open(std::string& error);
+    // Opens the audio device; the problem says why there is none.
+    Status Open();
     void Close();
     bool IsOpen() const { return _open; }
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/core/JsonText.h"
+
 namespace engine {
 
 namespace {
@@ -21,12 +23,14 @@ std::string Join(const std::string& path, const char* key) {
 // Field checks for one file; the first failure keeps its message.
 class Checker {
 public:
-    Checker(const std::string& file, std::string& error) : _file(file), _error(error) {}
+    explicit Checker(const std::string& file) : _file(file) {}
 
     bool Fail(const std::string& field, const std::string& why) {
-        _error = _file + ": field \"" + field + "\": " + why;
+        _problem = Problem(why, _file, "field \"" + field + "\"");
         return false;
     }
+    // The first problem met; call after a check returned false.
+    Problem TakeProblem() { return std::move(_problem); }
 
     bool OnlyKeys(const json& obj, const std::string& path, std::initializer_list<const char*> keys) {
         for (auto it = obj.begin(); it != obj.end(); ++it) {
@@ -73,7 +77,7 @@ private:
     }
 
     const std::string& _file;
-    std::string& _error;
+    Problem _problem;
 };
 
 bool ReadWaveform(Checker& c, const json& obj, const std::string& path, Voice& v) {
@@ -252,22 +256,17 @@ float SynthDescriptorReader::NoteFrequency(std::string_view name) {
     return 440.0f * std::pow(2.0f, static_cast<float>(midi - 69) / 12.0f);
 }
 
-bool SynthDescriptorReader::Parse(std::string_view text, const std::string& fileName, SynthDescriptor& out,
-                                  std::string& error) {
-    json j;
-    try {
-        j = json::parse(text);
-    } catch (const json::parse_error& e) {
-        error = fileName + ": not valid JSON (" + e.what() + ")";
-        return false;
-    }
-    return FromJson(j, fileName, out, error);
+Result<SynthDescriptor> SynthDescriptorReader::Parse(std::string_view text, const std::string& fileName) {
+    Result<json> j = ParseJson(text, fileName);
+    if (!j)
+        return j.TakeError();
+    return FromJson(*j, fileName);
 }
 
-bool SynthDescriptorReader::FromJson(const json& j, const std::string& fileName, SynthDescriptor& out,
-                                     std::string& error) {
-    Checker c(fileName, error);
-    out = SynthDescriptor();
+namespace {
+
+bool ReadDescriptor(Checker& c, const json& j, SynthDescriptor& out) {
+
     if (!j.is_object())
         return c.Fail("(top level)", "must be a JSON object");
     if (!c.OnlyKeys(j, "",
@@ -311,9 +310,19 @@ bool SynthDescriptorReader::FromJson(const json& j, const std::string& fileName,
     }
     if (out.Voices.empty())
         return c.Fail("waveform", "missing (give a \"waveform\" or \"layers\")");
-    if (out.Length() > MAX_SECONDS)
+    if (out.Length() > SynthDescriptorReader::MAX_SECONDS)
         return c.Fail("length", "the sound would last more than 120 seconds");
     return true;
+}
+
+} // namespace
+
+Result<SynthDescriptor> SynthDescriptorReader::FromJson(const json& j, const std::string& fileName) {
+    Checker c(fileName);
+    SynthDescriptor out;
+    if (!ReadDescriptor(c, j, out))
+        return c.TakeProblem();
+    return out;
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/audio/SynthDescriptor.h"
+#include "engine/core/Problem.h"
 
 namespace engine {
 
@@ -42,11 +43,9 @@ class SynthDescriptorReader {
 public:
     static constexpr float MAX_SECONDS = 120.0f;
 
-    // False with a message naming the file and the field on bad input.
-    static bool Parse(std::string_view text, const std::string& fileName, SynthDescriptor& out,
-                      std::string& error);
-    static bool FromJson(const nlohmann::json& json, const std::string& fileName, SynthDescriptor& out,
-                         std::string& error);
+    // A problem naming the file and the field on bad input.
+    static Result<SynthDescriptor> Parse(std::string_view text, const std::string& fileName);
+    static Result<SynthDescriptor> FromJson(const nlohmann::json& json, const std::string& fileName);
     // Hz of a note name such as "A4", "C#5" or "Eb3"; 0 when it is not one.
     static float NoteFrequency(std::string_view name);
 };

@@ -8,26 +8,22 @@
 
 namespace engine {
 
-std::shared_ptr<AudioClip> WavDecoder::Decode(const std::vector<uint8_t>& bytes, const std::string& fileName,
-                                              std::string& error) {
-    if (bytes.empty()) {
-        error = fileName + ": empty file";
-        return nullptr;
-    }
+Result<std::shared_ptr<AudioClip>> WavDecoder::Decode(const std::vector<uint8_t>& bytes,
+                                                      const std::string& fileName) {
+    if (bytes.empty())
+        return Problem("empty file", fileName);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length)) {
-        error = fileName + ": not a readable WAV file (" + SDL_GetError() + ")";
-        return nullptr;
-    }
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &format, &buffer, &length))
+        return Problem(std::string("not a readable WAV file (") + SDL_GetError() + ")", fileName);
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, static_cast<int>(format.freq), AUDIO_S16SYS,
                           format.channels, static_cast<int>(format.freq)) < 0) {
-        error = fileName + ": unsupported WAV sample format (" + SDL_GetError() + ")";
+        Problem problem(std::string("unsupported WAV sample format (") + SDL_GetError() + ")", fileName);
         SDL_FreeWAV(buffer);
-        return nullptr;
+        return problem;
     }
     std::vector<uint8_t> work(static_cast<size_t>(length) *
                               static_cast<size_t>(cvt.len_mult < 1 ? 1 : cvt.len_mult));
@@ -37,10 +33,8 @@ std::shared_ptr<AudioClip> WavDecoder::Decode(const std::vector<uint8_t>& bytes,
     if (cvt.needed) {
         cvt.buf = work.data();
         cvt.len = static_cast<int>(length);
-        if (SDL_ConvertAudio(&cvt) < 0) {
-            error = fileName + ": cannot convert WAV samples (" + SDL_GetError() + ")";
-            return nullptr;
-        }
+        if (SDL_ConvertAudio(&cvt) < 0)
+            return Problem(std::string("cannot convert WAV samples (") + SDL_GetError() + ")", fileName);
         converted = static_cast<size_t>(cvt.len_cvt);
     }
     int channels = format.channels < 1 ? 1 : format.channels;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Problem.h"
+
 namespace engine {
 
 class AudioClip;
@@ -11,9 +13,9 @@ class AudioClip;
 // Decodes a RIFF/WAVE file (any encoding SDL reads) to a 16-bit PCM clip.
 class WavDecoder {
 public:
-    // Null with a message naming the file on a damaged or unsupported file.
-    static std::shared_ptr<AudioClip> Decode(const std::vector<uint8_t>& bytes, const std::string& fileName,
-                                             std::string& error);
+    // A problem naming the file for a damaged or unsupported file.
+    static Result<std::shared_ptr<AudioClip>> Decode(const std::vector<uint8_t>& bytes,
+                                                     const std::string& fileName);
 };
 
 } // namespace engine

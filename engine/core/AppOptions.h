@@ -1,8 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Problem.h"
+#include "engine/core/SettingKey.h"
 
 namespace engine {
 
@@ -16,8 +20,9 @@ struct AppOptions {
     std::string screenshot;
     std::vector<std::pair<std::string, std::string>> settings;
 
-    // False with a one-line message in error on an unknown or malformed option.
-    static bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error);
+    // A one-line problem on an unknown or malformed option, and on a --set of a key not in `known`
+    // or of a value not of the key's type.
+    static Result<AppOptions> Parse(int argc, const char* const* argv, std::span<const SettingKey> known);
     static const char* Usage();
 };
 

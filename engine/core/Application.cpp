@@ -23,11 +23,38 @@ Application::Application(AppOptions options)
 }
 
 Application::~Application() {
+    _world->DestroyAllObjects();
+    DestroyServices();
     _world.reset();
     if (_window) SDL_DestroyWindow(_window);
     if (_sdlStarted) SDL_Quit();
     Log::OpenFile("");
     if (_instance == this) _instance = nullptr;
+}
+
+void* Application::FindService(const void* key) const {
+    for (const ServiceSlot& slot : _services)
+        if (slot.key == key) return slot.object.get();
+    return nullptr;
+}
+
+void Application::RemoveService(const void* key) {
+    for (size_t i = 0; i < _services.size(); ++i) {
+        if (_services[i].key != key) continue;
+        // Off the list before it goes, so its destructor sees the list without it.
+        ServiceBox gone = std::move(_services[i].object);
+        _services.erase(_services.begin() + static_cast<std::ptrdiff_t>(i));
+        gone.reset();
+        return;
+    }
+}
+
+void Application::DestroyServices() {
+    while (!_services.empty()) {
+        ServiceBox gone = std::move(_services.back().object);
+        _services.pop_back();
+        gone.reset();
+    }
 }
 
 bool Application::Init() {
@@ -46,8 +73,10 @@ bool Application::Init() {
 
     Settings::Clear();
     for (auto& [k, v] : _options.settings) Settings::Override(k, v);
-    std::string error;
-    if (!Settings::Load(Paths::InContent("settings.json"), &error)) return false;
+    if (Status settings = Settings::Load(Paths::InContent("settings.json")); !settings) {
+        Log::Error(settings.Error().Text());
+        return false;
+    }
 
     if (!_headless) {
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -16,8 +16,13 @@ namespace engine {
 // (deferred destroys) → Render → EndOfFrame.
 enum class FramePhase { Input, Tweens, PhysicsEvents, Render, EndOfFrame };
 
-// Owns the window (or none, headless) and the world, and runs frames at a fixed 1/60 s step.
-// Headless time is virtual: every frame is exactly one step of game and real time.
+// Owns the window (or none, headless), the world and the services, and runs frames at a fixed
+// 1/60 s step. Headless time is virtual: every frame is exactly one step of game and real time.
+//
+// Services (asset store, renderer, input, UI, tweens, audio, collision, the game's module
+// centres, ...) are added by their owner in the order they need each other. When the
+// application goes, the scene objects are destroyed first (a collider or audio source leaving
+// still finds its service), then the services in reverse order of adding, then the window.
 class Application {
 public:
     explicit Application(AppOptions options);
@@ -49,11 +54,38 @@ public:
     World& GetWorld() { return *_world; }
     SDL_Window* Window() const { return _window; }
 
+    // Adding a service of a type already added destroys the earlier one first.
+    template <class T> T& AddService(std::unique_ptr<T> service) {
+        RemoveService<T>();
+        T& added = *service;
+        _services.push_back(ServiceSlot{ServiceKey<T>(), ServiceBox(service.release(), &DeleteService<T>)});
+        return added;
+    }
+    // The service of the type, or null. A search: services hand out their own Instance().
+    template <class T> T* Service() const { return static_cast<T*>(FindService(ServiceKey<T>())); }
+    // Destroys the service of the type now, if there is one.
+    template <class T> void RemoveService() { RemoveService(ServiceKey<T>()); }
+    size_t ServiceCount() const { return _services.size(); }
+
     int AddPhaseHandler(FramePhase phase, std::function<void()> handler);
     int AddEventHandler(std::function<void(const SDL_Event&)> handler);
     void RemoveHandler(int id);
 
 private:
+    using ServiceBox = std::unique_ptr<void, void (*)(void*)>;
+    struct ServiceSlot {
+        const void* key;
+        ServiceBox object;
+    };
+    template <class T> static const void* ServiceKey() {
+        static const char key = 0;
+        return &key;
+    }
+    template <class T> static void DeleteService(void* service) { delete static_cast<T*>(service); }
+    void* FindService(const void* key) const;
+    void RemoveService(const void* key);
+    void DestroyServices();
+
     void PumpEvents();
     void RunPhase(FramePhase phase);
     void FinishQuit();
@@ -62,6 +94,7 @@ private:
     AppOptions _options;
     bool _headless;
     std::unique_ptr<World> _world;
+    std::vector<ServiceSlot> _services;
     SDL_Window* _window = nullptr;
     bool _sdlStarted = false;
     bool _quitRequested = false;

@@ -7,6 +7,13 @@ void FieldReader::Fail(std::string_view field, std::string_view why) const {
                "\": " + std::string(why));
 }
 
+std::string FieldReader::Shown(const nlohmann::json& v) {
+    constexpr size_t MAX_SHOWN = 40;
+    std::string text = v.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > MAX_SHOWN) text = text.substr(0, MAX_SHOWN) + "...";
+    return text;
+}
+
 static bool ReadFloats(const nlohmann::json& v, float* out, size_t minCount, size_t maxCount) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
     for (size_t i = 0; i < v.size(); ++i) {

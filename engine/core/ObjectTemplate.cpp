@@ -20,53 +20,36 @@ bool ReadVector(const nlohmann::json& j, const char* key, Vector3& out) {
 }
 } // namespace
 
-std::shared_ptr<ObjectTemplate> ObjectTemplate::Parse(const std::string& text, const std::string& fileName,
-                                                      std::string* error) {
-    nlohmann::json root;
-    std::string msg;
-    if (!ParseJsonText(text, fileName, root, msg)) {
-        if (error) {
-            *error = msg;
-        } else {
-            Log::Error(msg);
-        }
-        return nullptr;
-    }
-    return FromJson(root, fileName, error);
+Result<std::shared_ptr<ObjectTemplate>> ObjectTemplate::Parse(const std::string& text,
+                                                              const std::string& fileName) {
+    Result<nlohmann::json> root = ParseJson(text, fileName);
+    if (!root)
+        return root.TakeError();
+    return FromJson(*root, fileName);
 }
 
-std::shared_ptr<ObjectTemplate> ObjectTemplate::FromJson(const nlohmann::json& root, const std::string& fileName,
-                                                         std::string* error) {
+Result<std::shared_ptr<ObjectTemplate>> ObjectTemplate::FromJson(const nlohmann::json& root,
+                                                                 const std::string& fileName) {
     auto t = std::shared_ptr<ObjectTemplate>(new ObjectTemplate());
     t->_fileName = fileName;
-    std::string why;
-    if (!t->ParseNode(root, "", &why)) {
-        if (error) {
-            *error = fileName + ": " + why;
-        } else {
-            Log::Error(fileName + ": " + why);
-        }
-        return nullptr;
-    }
+    if (Status parsed = t->ParseNode(root, ""); !parsed)
+        return parsed.TakeError();
     return t;
 }
 
-bool ObjectTemplate::ParseNode(const nlohmann::json& j, const std::string& parentPath, std::string* error) {
-    if (!j.is_object()) {
-        *error = "node under \"" + parentPath + "\" is not an object";
-        return false;
-    }
+Status ObjectTemplate::ParseNode(const nlohmann::json& j, const std::string& parentPath) {
+    const std::string under =
+        parentPath.empty() ? std::string("root node") : "node under \"" + parentPath + "\"";
+    if (!j.is_object())
+        return Problem("not an object", _fileName, under);
     Node node;
-    if (j.contains("name") && !j["name"].is_string()) {
-        *error = "node under \"" + parentPath + "\": field \"name\" is not a string";
-        return false;
-    }
+    if (j.contains("name") && !j["name"].is_string())
+        return Problem("field \"name\" is not a string", _fileName, under);
     node.name = j.value("name", std::string("GameObject"));
     node.path = parentPath.empty() ? node.name : parentPath + "/" + node.name;
     const std::string path = node.path; // node itself is moved into the list below
     auto fail = [&](const std::string& field, const std::string& why) {
-        *error = "node \"" + path + "\" field \"" + field + "\": " + why;
-        return false;
+        return Status(Problem(why, _fileName, "node \"" + path + "\" field \"" + field + "\""));
     };
     if (j.contains("active") && !j["active"].is_boolean()) return fail("active", "expected true or false");
     node.active = j.value("active", true);
@@ -106,20 +89,26 @@ bool ObjectTemplate::ParseNode(const nlohmann::json& j, const std::string& paren
         if (!kids.is_array()) return fail("children", "expected an array");
         for (const auto& k : kids) {
             size_t childIndex = _nodes.size();
-            if (!ParseNode(k, path, error)) return false;
+            if (Status child = ParseNode(k, path); !child) return child;
             _nodes[index].children.push_back(childIndex);
         }
     }
-    return true;
+    return {};
+}
+
+Status ObjectTemplate::CheckComponentTypes() const {
+    for (const Node& n : _nodes)
+        for (const ComponentSpec& c : n.components)
+            if (!ComponentRegistry::Find(c.type))
+                return Problem("unknown component type \"" + c.type + "\"", _fileName, "node \"" + n.path + "\"");
+    return {};
 }
 
 SceneObject* ObjectTemplate::Instantiate(SceneObject* parent) const {
-    for (const Node& n : _nodes)
-        for (const ComponentSpec& c : n.components)
-            if (!ComponentRegistry::Find(c.type)) {
-                Log::Error(_fileName + ": node \"" + n.path + "\": unknown component type \"" + c.type + "\"");
-                return nullptr;
-            }
+    if (Status known = CheckComponentTypes(); !known) {
+        Log::Error(known.Error().Text());
+        return nullptr;
+    }
     // Built inactive so that no component wakes before the whole tree and its fields exist.
     SceneObject* root = Build(0, parent, true);
     if (_nodes[0].active) root->SetActive(true);
@@ -139,7 +128,10 @@ SceneObject* ObjectTemplate::Build(size_t index, SceneObject* parent, bool force
         try {
             c->ReadFields(reader);
         } catch (const std::exception& e) {
-            reader.Fail(spec.type, e.what());
+            // A component reading its fields by hand may throw; the rest of the tree is still built.
+            Log::Error(Problem("could not read its fields: " + JsonErrorText(e.what()), _fileName,
+                               "node \"" + n.path + "\" component \"" + spec.type + "\"")
+                           .Text());
         }
     }
     for (size_t child : n.children) Build(child, o, false);

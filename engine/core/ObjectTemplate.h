@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Problem.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector.h"
 
@@ -18,16 +19,16 @@ class SceneObject;
 //     "components": [ { "type": "Name", ...fields } ], "children": [ ...nodes ] }
 class ObjectTemplate {
 public:
-    // Null when the JSON is malformed; the reason (naming the file and node) goes to error, or to
-    // the log when no error is asked for.
-    static std::shared_ptr<ObjectTemplate> Parse(const std::string& text, const std::string& fileName,
-                                                 std::string* error = nullptr);
-    static std::shared_ptr<ObjectTemplate> FromJson(const nlohmann::json& root, const std::string& fileName,
-                                                    std::string* error = nullptr);
+    // The problem, when the JSON is malformed, names the file and the node; telling it is the caller's.
+    static Result<std::shared_ptr<ObjectTemplate>> Parse(const std::string& text, const std::string& fileName);
+    static Result<std::shared_ptr<ObjectTemplate>> FromJson(const nlohmann::json& root,
+                                                            const std::string& fileName);
 
     // Builds the objects under parent (or as a root of the active scene); the hierarchy wakes
     // once complete. Null, with an error logged, when a component type is unknown.
     SceneObject* Instantiate(SceneObject* parent = nullptr) const;
+    // Fails, naming the node, on the first component type the registry does not know.
+    Status CheckComponentTypes() const;
 
     const std::string& FileName() const { return _fileName; }
     const std::string& RootName() const { return _nodes.front().name; }
@@ -51,7 +52,7 @@ private:
         std::vector<size_t> children;
     };
 
-    bool ParseNode(const nlohmann::json& j, const std::string& path, std::string* error);
+    Status ParseNode(const nlohmann::json& j, const std::string& parentPath);
     SceneObject* Build(size_t index, SceneObject* parent, bool forceInactive) const;
 
     std::string _fileName;

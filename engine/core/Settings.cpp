@@ -1,32 +1,33 @@
 #include "engine/core/Settings.h"
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 
-#include "engine/core/Log.h"
+#include "engine/core/JsonText.h"
 
 namespace engine {
 
-bool Settings::Load(const std::string& path, std::string* error) {
+Status Settings::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return true;
+    if (!in) return {};
     std::stringstream ss;
     ss << in.rdbuf();
-    nlohmann::json j = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        std::string msg = path + ": settings must be a JSON object";
-        if (error) *error = msg;
-        Log::Error(msg);
-        return false;
-    }
-    for (auto& [k, v] : j.items())
+    Result<nlohmann::json> parsed = ParseJson(ss.str(), path);
+    if (!parsed) return parsed.TakeError();
+    if (!parsed->is_object()) return Problem("settings must be a JSON object", path);
+    for (auto& [k, v] : parsed->items())
         if (!_values.contains(k)) _values[k] = v; // command-line values win
-    return true;
+    return {};
+}
+
+nlohmann::json Settings::ReadOverride(std::string_view key, const std::string& value) {
+    Result<nlohmann::json> parsed = ParseJson(value, "--set " + std::string(key));
+    return parsed ? std::move(parsed).Value() : nlohmann::json(value);
 }
 
 void Settings::Override(const std::string& key, const std::string& value) {
-    nlohmann::json j = nlohmann::json::parse(value, nullptr, false);
-    _values[key] = j.is_discarded() ? nlohmann::json(value) : j;
+    _values[key] = ReadOverride(key, value);
 }
 
 void Settings::Set(const std::string& key, nlohmann::json value) { _values[key] = std::move(value); }
@@ -49,7 +50,13 @@ std::string Settings::GetString(std::string_view key, const std::string& fallbac
 
 int Settings::GetInt(std::string_view key, int fallback) {
     const auto* v = Find(key);
-    return v && v->is_number() ? v->get<int>() : fallback;
+    if (!v || !v->is_number())
+        return fallback;
+    // Read wide first: a narrowing conversion of a value out of range is undefined.
+    const double number = v->get<double>();
+    if (!(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max()))
+        return fallback;
+    return v->is_number_float() ? static_cast<int>(number) : static_cast<int>(v->get<int64_t>());
 }
 
 double Settings::GetDouble(std::string_view key, double fallback) {

@@ -19,10 +19,17 @@ World::World() : _active(std::make_unique<Scene>("Untitled")), _persistent(std::
 }
 
 World::~World() {
-    for (Scene* s : {_active.get(), _persistent.get()}) {
-        while (!s->_roots.empty()) DestroyNow(s->_roots.back());
-    }
+    DestroyAllObjects();
     if (_current == this) _current = nullptr;
+}
+
+void World::DestroyAllObjects() {
+    // A destroy hook may make a new root in a scene already emptied: go round until both are.
+    while (!_active->_roots.empty() || !_persistent->_roots.empty()) {
+        for (Scene* s : {_active.get(), _persistent.get()}) {
+            while (!s->_roots.empty()) DestroyNow(s->_roots.back());
+        }
+    }
 }
 
 void World::CallHook(Component* c, void (Component::*hook)(), const char* hookName) {

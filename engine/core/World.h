@@ -43,6 +43,10 @@ public:
     void RunLateUpdates();
     void RunDestroys();
 
+    // Destroys every object of both scenes at once, their hooks running (the application's
+    // teardown, before its services go).
+    void DestroyAllObjects();
+
     void BroadcastPause(bool paused);
     void BroadcastFocus(bool focused);
     void BroadcastQuit();

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <SDL.h>
 
@@ -8,6 +9,11 @@
 #include "engine/render/Screen.h"
 
 namespace engine {
+
+Input& Input::Install(Application& app) {
+    app.RemoveService<Input>();
+    return app.AddService(std::make_unique<Input>(app));
+}
 
 Input::Input(Application& app) : _app(&app) {
     _instance = this;

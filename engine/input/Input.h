@@ -23,6 +23,8 @@ public:
     static constexpr int MOUSE_RIGHT_ID = -3;
     static constexpr int MAX_POINTERS = 10;
 
+    // As a service of the application.
+    static Input& Install(Application& app);
     explicit Input(Application& app);
     ~Input();
     Input(const Input&) = delete;

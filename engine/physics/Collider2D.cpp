@@ -27,7 +27,7 @@ bool Finite(const Pose2D& p) {
 Collider2D::Collider2D() : _serial(NextSerial()) {}
 
 Collider2D::~Collider2D() {
-    if (_registryIndex >= 0)
+    if (_proxy >= 0)
         PhysicsWorld::Get().Unregister(this);
 }
 
@@ -44,7 +44,7 @@ void Collider2D::SetIsTrigger(bool trigger) {
     if (trigger == _isTrigger)
         return;
     _isTrigger = trigger;
-    if (_setIndex >= 0)
+    if (_proxy >= 0)
         PhysicsWorld::Get().TriggerChanged(this);
 }
 
@@ -79,18 +79,8 @@ void Collider2D::RebuildShape() {
         }
     }
     ++_shapeSerial;
-    if (_registryIndex >= 0)
+    if (_proxy >= 0)
         PhysicsWorld::Get().Stage(*this);
-}
-
-void Collider2D::FileShape() {
-    RefreshShape();
-    if (_filedSerial != _shapeSerial && _shape.Kind() != ColliderShape::EnumShapeKind::Circle) {
-        if (!_filedShape)
-            _filedShape = std::make_unique<ColliderShape>();
-        _filedShape->Assign(_shape);
-        _filedSerial = _shapeSerial;
-    }
 }
 
 Bounds Collider2D::GetBounds() {
@@ -140,7 +130,7 @@ void Collider2D::OnDisable() {
 void Collider2D::ShapeChanged() {
     _poseKnown = false;
     _plainKnown = false;
-    if (_registryIndex >= 0)
+    if (_proxy >= 0)
         PhysicsWorld::Get().MarkDirty(this);
 }
 

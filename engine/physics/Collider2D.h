@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -34,10 +33,6 @@ public:
     Bounds GetBounds();
     // The world shape as last refreshed (by the frame's sync or by a query of this collider).
     const ColliderShape& WorldShape() const { return _shape; }
-    // The shape other colliders' queries and contacts test: a copy taken at the last filing,
-    // kept only when that shape was not a circle (its layer's set holds circles itself); null
-    // until then.
-    const ColliderShape* FiledShape() const { return _filedShape.get(); }
     float Depth() const { return _depth; }
     // Rebuilt only when the world placement or the collider's own values changed since. The
     // check is inline: every query of a collider makes it.
@@ -79,6 +74,8 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    void RebuildShape();
+
     // The transform's world version the shape was built from.
     uint32_t _poseVersion = 0;
     bool _poseKnown = false;
@@ -86,21 +83,16 @@ private:
     bool _plainKnown = false; // _plainRadius is current
     float _plainRadius = -1;
     float _depth = 0;
-    int _registryIndex = -1; // slot in the world's list while registered
-    int _snapLayer = 0;      // layer it was filed under
-    int _setIndex = -1;      // index in that layer's set while filed
+    // The world's record of this collider (its proxy) while registered, else -1. What the world
+    // keeps about it (layer, place in the layer's set, the copy of its shape others test) is there.
+    int _proxy = -1;
     uint32_t _serial;
+    uint32_t _shapeSerial = 0; // counts rebuilds of _shape
     Vector2 _offset;
     uint32_t _listenerSeen = 0; // the object structure version _listeners was found at
     bool _listenerKnown = false;
-    uint32_t _shapeSerial = 0;                  // counts rebuilds of _shape
-    uint32_t _filedSerial = 0;                  // the rebuild _filedShape copies
-    std::unique_ptr<ColliderShape> _filedShape; // made at the first such filing
     std::vector<Listener> _listeners;
     ColliderShape _shape; // last, as its circle and rectangle come first and the rest is seldom read
-    void RebuildShape();
-    // Refreshes the shape and takes the copy the world files.
-    void FileShape();
 };
 
 } // namespace engine

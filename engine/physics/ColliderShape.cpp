@@ -5,6 +5,8 @@
 
 #include <box2d/b2_collision.h>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 namespace {
@@ -96,6 +98,7 @@ void ColliderShape::Assign(const ColliderShape& other) {
 }
 
 void ColliderShape::FillPolygon(b2PolygonShape& shape, const Vector2* v, int count, bool reversed) {
+    ENGINE_ASSERT(count <= MAX_CONVEX_VERTICES, "a convex shape has at most MAX_CONVEX_VERTICES vertices");
     count = std::clamp(count, 0, MAX_CONVEX_VERTICES);
     // Filled by hand rather than through Set(): that one rebuilds a hull and replaces
     // degenerate input by a unit box. Overlap tests read only the vertices and the radius.
@@ -163,10 +166,14 @@ void ColliderShape::SetCapsule(Vector2 a, Vector2 b, float radius) {
 }
 
 void ColliderShape::ResizePieces(int count) {
+    ENGINE_ASSERT(count >= 0, "a negative number of pieces");
     _pieces.resize(static_cast<size_t>(std::max(count, 0)));
 }
 
 void ColliderShape::SetPiece(int index, const Vector2* vertices, int count, bool reversed) {
+    ENGINE_ASSERT(index >= 0 && static_cast<size_t>(index) < _pieces.size(), "piece index outside ResizePieces' count");
+    if (index < 0 || static_cast<size_t>(index) >= _pieces.size())
+        return;
     FillPolygon(_pieces[static_cast<size_t>(index)], vertices, count, reversed);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Assert.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 namespace {
 
 ColliderShape Circle(Vector2 center, float radius) {
+    ENGINE_ASSERT(!(radius < 0), "a query circle's radius is negative");
     ColliderShape s;
     s.SetCircle(center, radius);
     return s;

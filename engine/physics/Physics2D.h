@@ -39,7 +39,7 @@ public:
     static int OverlapPoint(Vector2 point, const ContactFilter2D& filter, std::span<Collider2D*> results);
     static int OverlapPoint(Vector2 point, const ContactFilter2D& filter, std::vector<Collider2D*>& results);
 
-    // Refiles every collider from its transform now rather than at the end of the frame.
+    // Updates every collider's proxy from its transform now rather than at the end of the frame.
     static void SyncTransforms();
 
     // Layer names of the physics world.

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
@@ -98,17 +100,20 @@ void PhysicsLayers::SetCollision(int a, int b, bool collide) {
 }
 
 bool PhysicsLayers::Collides(int a, int b) const {
+    ENGINE_ASSERT(IsValid(a) && IsValid(b), "physics layer outside 0-31");
     return IsValid(a) && IsValid(b) && (_matrix[static_cast<size_t>(a)] >> b & 1u) != 0;
 }
 
 uint32_t PhysicsLayers::CollisionMask(int layer) const {
+    ENGINE_ASSERT(IsValid(layer), "physics layer outside 0-31");
     return IsValid(layer) ? _matrix[static_cast<size_t>(layer)] : 0u;
 }
 
 void PhysicsLayers::LoadSettings() {
     Reset();
     if (Settings::Has(LAYERS_KEY)) {
-        auto layers = nlohmann::json::parse(Settings::GetString(LAYERS_KEY), nullptr, false);
+        auto parsed = ParseJson(Settings::GetString(LAYERS_KEY), LAYERS_KEY);
+        const nlohmann::json layers = parsed ? std::move(parsed).Value() : nlohmann::json();
         if (!layers.is_object()) {
             Log::Error(std::string("settings \"") + LAYERS_KEY + "\": expected {\"name\": layer, ...}");
         } else {
@@ -123,7 +128,8 @@ void PhysicsLayers::LoadSettings() {
         }
     }
     if (Settings::Has(IGNORED_KEY)) {
-        auto pairs = nlohmann::json::parse(Settings::GetString(IGNORED_KEY), nullptr, false);
+        auto parsed = ParseJson(Settings::GetString(IGNORED_KEY), IGNORED_KEY);
+        const nlohmann::json pairs = parsed ? std::move(parsed).Value() : nlohmann::json();
         if (!pairs.is_array()) {
             Log::Error(std::string("settings \"") + IGNORED_KEY + "\": expected [[layer, layer], ...]");
             return;

@@ -8,20 +8,22 @@
 
 namespace engine {
 
-bool PolygonCollider2D::Partition(std::string& error) {
-    if (!PolygonPartition::Split(_points, ColliderShape::MAX_CONVEX_VERTICES, _pieces, error)) {
+Status PolygonCollider2D::Partition() {
+    Result<PolygonPartition::Pieces> pieces = PolygonPartition::Split(_points, ColliderShape::MAX_CONVEX_VERTICES);
+    if (!pieces) {
         _pieces = {};
-        return false;
+        return pieces.TakeError();
     }
-    return true;
+    _pieces = std::move(pieces).Value();
+    return {};
 }
 
 void PolygonCollider2D::SetPoints(std::vector<Vector2> points) {
     _points = std::move(points);
-    std::string error;
-    if (!Partition(error)) {
+    if (Status split = Partition(); !split) {
         const SceneObject* o = GetSceneObject();
-        Log::Error("PolygonCollider2D" + (o ? " on \"" + o->Name() + "\"" : std::string()) + ": " + error);
+        Log::Error("PolygonCollider2D" + (o ? " on \"" + o->Name() + "\"" : std::string()) + ": " +
+                   split.Error().Text());
     }
     ShapeChanged();
 }
@@ -44,9 +46,8 @@ void PolygonCollider2D::ReadFields(const FieldReader& fields) {
         return;
     }
     _points = std::move(points);
-    std::string error;
-    if (!Partition(error))
-        fields.Fail("points", error);
+    if (Status split = Partition(); !split)
+        fields.Fail("points", split.Error().Text());
     ShapeChanged();
 }
 

@@ -21,10 +21,11 @@ protected:
     void BuildShape(const Pose2D& pose, ColliderShape& out) const override;
 
 private:
-    bool Partition(std::string& error);
+    // Splits the points into _pieces (none when they are not a simple polygon, and why).
+    Status Partition();
 
     std::vector<Vector2> _points;
-    PolygonPartition::Result _pieces;
+    PolygonPartition::Pieces _pieces;
 };
 
 } // namespace engine

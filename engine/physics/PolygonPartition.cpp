@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Assert.h"
+
 namespace engine {
 
 namespace {
@@ -37,19 +39,15 @@ bool PolygonPartition::IsConvex(const std::vector<Vector2>& ccw) {
     return true;
 }
 
-bool PolygonPartition::Split(const std::vector<Vector2>& points, int maxConvexVertices, Result& out,
-                             std::string& error) {
-    out.vertices.clear();
-    out.counts.clear();
-    if (points.size() < 3) {
-        error = "a polygon needs at least 3 points";
-        return false;
-    }
+Result<PolygonPartition::Pieces> PolygonPartition::Split(const std::vector<Vector2>& points,
+                                                         int maxConvexVertices) {
+    ENGINE_ASSERT(maxConvexVertices >= 3, "a convex piece needs room for a triangle");
+    Pieces out;
+    if (points.size() < 3)
+        return Problem("a polygon needs at least 3 points");
     const float area = SignedArea(points);
-    if (std::fabs(area) < AREA_EPSILON) {
-        error = "the polygon has no area";
-        return false;
-    }
+    if (std::fabs(area) < AREA_EPSILON)
+        return Problem("the polygon has no area");
     std::vector<Vector2> ring(points);
     if (area < 0)
         std::reverse(ring.begin(), ring.end());
@@ -57,7 +55,7 @@ bool PolygonPartition::Split(const std::vector<Vector2>& points, int maxConvexVe
     if (static_cast<int>(ring.size()) <= maxConvexVertices && IsConvex(ring)) {
         out.vertices = ring;
         out.counts.push_back(static_cast<int>(ring.size()));
-        return true;
+        return out;
     }
 
     // Ear clipping: cut off a convex corner with no other point inside, until a triangle is left.
@@ -90,16 +88,14 @@ bool PolygonPartition::Split(const std::vector<Vector2>& points, int maxConvexVe
             ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(i));
             cut = true;
         }
-        if (!cut) {
-            error = "the polygon's outline crosses itself";
-            return false;
-        }
+        if (!cut)
+            return Problem("the polygon's outline crosses itself");
     }
     if (Cross(ring[0], ring[1], ring[2]) > AREA_EPSILON) {
         out.vertices.insert(out.vertices.end(), ring.begin(), ring.end());
         out.counts.push_back(3);
     }
-    return true;
+    return out;
 }
 
 } // namespace engine

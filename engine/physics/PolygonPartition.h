@@ -1,7 +1,7 @@
 #pragma once
-#include <string>
 #include <vector>
 
+#include "engine/core/Problem.h"
 #include "engine/core/Vector.h"
 
 namespace engine {
@@ -10,14 +10,13 @@ namespace engine {
 // convex and small enough, otherwise triangles by ear clipping.
 class PolygonPartition {
 public:
-    struct Result {
+    struct Pieces {
         std::vector<Vector2> vertices; // pieces one after another, each counter-clockwise
         std::vector<int> counts;       // vertices per piece
     };
 
-    // False (with the reason) for fewer than 3 points, no area, or a self-crossing outline.
-    static bool Split(const std::vector<Vector2>& points, int maxConvexVertices, Result& out,
-                      std::string& error);
+    // The pieces, or why there are none: fewer than 3 points, no area, or a self-crossing outline.
+    static Result<Pieces> Split(const std::vector<Vector2>& points, int maxConvexVertices);
     static float SignedArea(const std::vector<Vector2>& points);
     static bool IsConvex(const std::vector<Vector2>& ccwPoints);
 };

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 
 #include <SDL_ttf.h>
 
+#include "engine/core/Application.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Settings.h"
 
@@ -16,12 +19,14 @@ constexpr const char* FONT_FOLDERS[] = {"/usr/share/fonts", "/usr/local/share/fo
 constexpr int PROBE_SIZE = 16;
 } // namespace
 
-FontLibrary& FontLibrary::Instance() {
-    static FontLibrary library;
-    return library;
+FontLibrary& FontLibrary::Create() {
+    Application* app = Application::Instance();
+    ENGINE_ASSERT(app, "fonts need a running application");
+    return app->AddService(std::unique_ptr<FontLibrary>(new FontLibrary()));
 }
 
 FontLibrary::FontLibrary() {
+    _instance = this;
     if (TTF_WasInit() == 0) {
         if (TTF_Init() != 0)
             Log::Error(std::string("cannot start font rendering: ") + TTF_GetError());
@@ -34,6 +39,8 @@ FontLibrary::~FontLibrary() {
     Reset();
     if (_ttfStarted)
         TTF_Quit();
+    if (_instance == this)
+        _instance = nullptr;
 }
 
 void FontLibrary::Reset() {

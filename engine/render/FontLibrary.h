@@ -13,9 +13,11 @@ enum class EnumFontFace { Undefined = 0, Latin, Cjk };
 // The game's two faces: DejaVu Sans for Latin and Cyrillic, WenQuanYi Micro Hei for CJK and
 // Hangul, found under the system's font folders or given by the settings "render.font.latin"
 // and "render.font.cjk". A character goes to the first face that has it (Latin, then CJK).
+// Made on first use as a service of the running application, so its fonts close before SDL
+// quits.
 class FontLibrary {
 public:
-    static FontLibrary& Instance();
+    static FontLibrary& Instance() { return _instance ? *_instance : Create(); }
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -31,8 +33,10 @@ public:
 
 private:
     FontLibrary();
+    static FontLibrary& Create();
     std::string FindPath(EnumFontFace face);
 
+    static inline FontLibrary* _instance = nullptr;
     bool _ttfStarted = false;
     std::map<int, std::string> _paths;
     std::map<std::pair<int, int>, TTF_Font*> _fonts;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/assets/ContentFile.h"
 #include "engine/core/Log.h"
 #include "engine/render/VectorPicture.h"
 
@@ -14,16 +15,20 @@ bool PictureFile::IsVector(const std::string& path) {
 
 SDL_Surface* PictureFile::Read(const std::string& path) {
     if (IsVector(path)) {
-        VectorPicture picture;
-        std::string error;
-        if (!VectorPicture::ReadFile(path, picture, error)) {
-            Log::Error(error);
+        Result<VectorPicture> picture = VectorPicture::ReadFile(path);
+        if (!picture) {
+            Log::Error(picture.Error().Text());
             return nullptr;
         }
-        SDL_Surface* s = picture.Rasterise();
+        SDL_Surface* s = picture->Rasterise();
         if (!s)
             Log::Error("picture " + path + ": cannot be drawn: " + SDL_GetError());
         return s;
+    }
+    // The image library would open whatever stands at the path, and block on a pipe.
+    if (Status file = CheckRegularFile(path); !file) {
+        Log::Error("picture " + path + ": " + file.Error().message);
+        return nullptr;
     }
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
@@ -72,6 +73,11 @@ bool Renderer::CreateOffscreen(int width, int height) {
         return false;
     }
     return true;
+}
+
+Renderer& Renderer::Install(Application& app) {
+    app.RemoveService<Renderer>();
+    return app.AddService(std::make_unique<Renderer>(app));
 }
 
 void Renderer::Setup(Application& app) {

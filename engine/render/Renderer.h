@@ -26,10 +26,14 @@ struct RenderStats {
 // Draws every frame in the Render phase: the world's live renderables through the main
 // camera inside the letterboxed viewport, the camera's grey filter, then the overlay
 // drawers (screen-space UI) in their order. Portrait reference 1080x1920.
-// Made on the stack after Application::Init (after AssetStore::Install, so it can register
-// the sprite asset kind) and destroyed before the application.
+// Installed as a service of the application, or made on the stack and destroyed before it
+// (tests), after Application::Init and AssetStore::Install (so it can register the sprite
+// asset kind).
 class Renderer {
 public:
+    // The window (or --screenshot) renderer as a service of the application.
+    static Renderer& Install(Application& app);
+
     // Window renderer normally. With --screenshot, or headless, an offscreen software renderer
     // of the window size; headless frames are then drawn only when a screenshot wants one.
     // With --screenshot FILE the frame given by --frames (else the first) is saved as a PNG.

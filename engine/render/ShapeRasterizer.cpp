@@ -13,6 +13,20 @@ struct Edge {
     int dir;
 };
 
+bool Drawable(const ShapeRasterizer::Polygon& p) {
+    return p.size() >= 3 && std::all_of(p.begin(), p.end(), [](const Vector2& v) {
+               return std::fabs(v.x) <= ShapeRasterizer::MAX_COORDINATE &&
+                      std::fabs(v.y) <= ShapeRasterizer::MAX_COORDINATE;
+           });
+}
+
+// A whole count from `want`, kept within [low, high]; NaN gives `low`.
+int Steps(float want, int low, int high) {
+    if (!(want > static_cast<float>(low)))
+        return low;
+    return want < static_cast<float>(high) ? static_cast<int>(want) : high;
+}
+
 float SignedArea(const ShapeRasterizer::Polygon& p) {
     float a = 0;
     for (size_t i = 0, n = p.size(); i < n; ++i) {
@@ -28,7 +42,7 @@ void AddSpan(std::vector<float>& row, float xa, float xb, float amount) {
     float width = static_cast<float>(row.size());
     xa = std::clamp(xa, 0.0f, width);
     xb = std::clamp(xb, 0.0f, width);
-    if (xb <= xa)
+    if (!(xb > xa)) // also when either is NaN
         return;
     int ia = static_cast<int>(xa), ib = static_cast<int>(xb);
     if (ia == ib) {
@@ -51,7 +65,7 @@ void ShapeRasterizer::Fill(const std::vector<Polygon>& polygons, Color color) {
     std::vector<Edge> edges;
     float minY = 1e30f, maxY = -1e30f;
     for (const Polygon& poly : polygons) {
-        if (poly.size() < 3)
+        if (!Drawable(poly))
             continue;
         bool reverse = SignedArea(poly) < 0;
         for (size_t i = 0, n = poly.size(); i < n; ++i) {
@@ -69,6 +83,7 @@ void ShapeRasterizer::Fill(const std::vector<Polygon>& polygons, Color color) {
     }
     if (edges.empty())
         return;
+    // Drawable points keep minY and maxY finite and far inside the int range.
     int rowStart = std::max(0, static_cast<int>(std::floor(minY)));
     int rowEnd = std::min(_height, static_cast<int>(std::ceil(maxY)));
     std::vector<std::pair<float, int>> crossings;
@@ -122,7 +137,7 @@ Color ShapeRasterizer::PixelAt(int x, int y) const {
 }
 
 void ShapeRasterizer::CopyTo(uint32_t* pixels) const {
-    auto byte = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    auto byte = [](float v) { return v > 0 ? static_cast<uint32_t>(std::min(v, 1.0f) * 255.0f + 0.5f) : 0u; };
     for (int y = 0; y < _height; ++y)
         for (int x = 0; x < _width; ++x) {
             Color c = PixelAt(x, y);
@@ -133,7 +148,7 @@ void ShapeRasterizer::CopyTo(uint32_t* pixels) const {
 
 ShapeRasterizer::Polygon ShapeRasterizer::Ellipse(Vector2 centre, float rx, float ry) {
     float r = std::max(std::abs(rx), std::abs(ry));
-    int segments = std::clamp(static_cast<int>(r * 0.8f), 16, 256);
+    int segments = Steps(r * 0.8f, 16, 256);
     Polygon p;
     p.reserve(segments);
     for (int i = 0; i < segments; ++i) {
@@ -144,10 +159,10 @@ ShapeRasterizer::Polygon ShapeRasterizer::Ellipse(Vector2 centre, float rx, floa
 }
 
 ShapeRasterizer::Polygon ShapeRasterizer::RoundedRect(float x, float y, float w, float h, float radius) {
-    radius = std::clamp(radius, 0.0f, std::min(w, h) * 0.5f);
+    radius = std::max(0.0f, std::min(radius, std::min(w, h) * 0.5f));
     if (radius <= 0)
         return {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
-    int steps = std::clamp(static_cast<int>(radius * 0.4f), 4, 64);
+    int steps = Steps(radius * 0.4f, 4, 64);
     Polygon p;
     // Corner centres in drawing order, each with the angle its arc starts at.
     const Vector2 centres[4] = {{x + w - radius, y + radius},

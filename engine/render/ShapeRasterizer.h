@@ -11,6 +11,9 @@ namespace engine {
 class ShapeRasterizer {
 public:
     using Polygon = std::vector<Vector2>;
+    // Points beyond this (or not finite) cannot be drawn: a polygon holding one is left out, so that
+    // no area, crossing or span can overflow to infinity or NaN.
+    static constexpr float MAX_COORDINATE = 1000000.0f;
 
     ShapeRasterizer(int width, int height);
     int Width() const { return _width; }

@@ -24,15 +24,13 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
         return nullptr;
     auto sprite = FromTexture(texture);
     if (PictureFile::IsVector(path)) {
-        VectorPicture picture;
-        std::string error;
-        if (VectorPicture::ReadFile(path, picture, error)) {
-            sprite->pivot = picture.pivot;
-            sprite->pixelsPerUnit = picture.pixelsPerUnit;
+        if (Result<VectorPicture> picture = VectorPicture::ReadFile(path)) {
+            sprite->pivot = picture->pivot;
+            sprite->pixelsPerUnit = picture->pixelsPerUnit;
             for (int i = 0; i < 4; ++i)
-                sprite->border[i] = picture.border[i];
+                sprite->border[i] = picture->border[i];
         } else {
-            Log::Error(error);
+            Log::Error(picture.Error().Text());
         }
     }
     return sprite;

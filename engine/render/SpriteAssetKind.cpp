@@ -12,15 +12,11 @@ namespace engine {
 
 void RegisterSpriteAssetKind(AssetStore& store) {
     store.RegisterKind(Sprite::ASSET_KIND, {".png", ".json"},
-                       [](const std::string& path, const std::string& /*address*/, std::shared_ptr<void>& out,
-                          std::string& error) {
+                       [](const std::string& path, const std::string& /*address*/) -> Result<std::shared_ptr<void>> {
                            auto sprite = Sprite::Load(path);
-                           if (!sprite) {
-                               error = "picture " + path + " cannot be loaded";
-                               return false;
-                           }
-                           out = std::move(sprite);
-                           return true;
+                           if (!sprite)
+                               return Problem("picture " + path + " cannot be loaded");
+                           return std::shared_ptr<void>(std::move(sprite));
                        });
 }
 

@@ -1,12 +1,14 @@
 #include "engine/render/VectorPicture.h"
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
+#include <optional>
 
 #include <SDL.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ContentFile.h"
 #include "engine/core/HexColor.h"
+#include "engine/core/JsonText.h"
 #include "engine/render/ShapeRasterizer.h"
 
 namespace engine {
@@ -16,21 +18,42 @@ using json = nlohmann::json;
 
 constexpr int MAX_SIZE = 4096;
 
+// A number the rasterizer can work with: finite, and small enough that no sum or product of
+// two coordinates leaves the float range.
+bool Coordinate(const json& value, float& out) {
+    if (!value.is_number())
+        return false;
+    const double number = value.get<double>();
+    if (!(std::fabs(number) <= ShapeRasterizer::MAX_COORDINATE))
+        return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
+const std::string RANGE = "from -" + std::to_string(static_cast<int>(ShapeRasterizer::MAX_COORDINATE)) +
+                          " to " + std::to_string(static_cast<int>(ShapeRasterizer::MAX_COORDINATE));
+
 struct ShapeReader {
     const json& node;
     std::string where;
-    std::string& error;
+    std::string file;
+    std::optional<Problem>& problem;
 
     bool Fail(const std::string& field, const std::string& why) {
-        error = where + ": field \"" + field + "\" " + why;
+        problem = Problem("field \"" + field + "\" " + why, file, where);
         return false;
+    }
+    Problem Refused(const std::string& field, const std::string& why) {
+        Fail(field, why);
+        return *problem;
     }
     bool Number(const char* field, float& out, bool required) {
         if (!node.contains(field))
             return required ? Fail(field, "is missing") : true;
         if (!node[field].is_number())
             return Fail(field, "must be a number");
-        out = node[field].get<float>();
+        if (!Coordinate(node[field], out))
+            return Fail(field, "must be a number " + RANGE);
         return true;
     }
     bool ColorField(const char* field, bool& has, Color& out) {
@@ -50,7 +73,10 @@ struct ShapeReader {
         for (const json& p : pts) {
             if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
                 return Fail("points", "must be an array of [x, y]");
-            out.push_back({p[0].get<float>(), p[1].get<float>()});
+            Vector2 point;
+            if (!Coordinate(p[0], point.x) || !Coordinate(p[1], point.y))
+                return Fail("points", "must hold numbers " + RANGE);
+            out.push_back(point);
         }
         if (out.size() < minimum)
             return Fail("points", "needs at least " + std::to_string(minimum) + " points");
@@ -58,10 +84,11 @@ struct ShapeReader {
     }
 };
 
-bool ReadShape(const json& node, const std::string& where, VectorPicture::Shape& s, std::string& error) {
-    ShapeReader r{node, where, error};
+bool ReadShape(const json& node, const std::string& where, const std::string& file, VectorPicture::Shape& s,
+               std::optional<Problem>& problem) {
+    ShapeReader r{node, where, file, problem};
     if (!node.is_object()) {
-        error = where + ": must be an object";
+        problem = Problem("must be an object", file, where);
         return false;
     }
     if (!node.contains("type") || !node["type"].is_string())
@@ -121,64 +148,59 @@ ShapeRasterizer::Polygon Outline(const VectorPicture::Shape& s) {
 }
 } // namespace
 
-bool VectorPicture::Parse(const std::string& text, const std::string& fileName, VectorPicture& out,
-                          std::string& error) {
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        error = "picture " + fileName + ": not a JSON object";
-        return false;
-    }
+Result<VectorPicture> VectorPicture::Parse(const std::string& text, const std::string& fileName) {
+    // Problems read "picture <file>: shape 2: field ...".
+    const std::string file = "picture " + fileName;
+    Result<json> parsed = ParseJson(text, file);
+    if (!parsed)
+        return parsed.TakeError();
+    const json& doc = *parsed;
+    if (!doc.is_object())
+        return Problem("not a JSON object", file);
     VectorPicture pic;
-    ShapeReader top{doc, "picture " + fileName, error};
+    std::optional<Problem> problem;
+    ShapeReader top{doc, "", file, problem};
     float w = 0, h = 0;
     if (!top.Number("width", w, true) || !top.Number("height", h, true))
-        return false;
+        return *problem;
     if (w < 1 || h < 1 || w > MAX_SIZE || h > MAX_SIZE)
-        return top.Fail("width", "and height must be 1 to 4096");
+        return top.Refused("width", "and height must be 1 to 4096");
     pic.width = static_cast<int>(w);
     pic.height = static_cast<int>(h);
     if (!top.Number("pixelsPerUnit", pic.pixelsPerUnit, false))
-        return false;
+        return *problem;
     if (pic.pixelsPerUnit <= 0)
-        return top.Fail("pixelsPerUnit", "must be above 0");
+        return top.Refused("pixelsPerUnit", "must be above 0");
     if (doc.contains("pivot")) {
         const json& p = doc["pivot"];
-        if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number())
-            return top.Fail("pivot", "must be [x, y]");
-        pic.pivot = {p[0].get<float>(), p[1].get<float>()};
+        if (!p.is_array() || p.size() != 2 || !Coordinate(p[0], pic.pivot.x) || !Coordinate(p[1], pic.pivot.y))
+            return top.Refused("pivot", "must be [x, y]");
     }
     if (doc.contains("border")) {
         const json& b = doc["border"];
         if (!b.is_array() || b.size() != 4)
-            return top.Fail("border", "must be [left, bottom, right, top]");
-        for (int i = 0; i < 4; ++i) {
-            if (!b[i].is_number() || b[i].get<float>() < 0)
-                return top.Fail("border", "must hold 4 numbers >= 0");
-            pic.border[i] = b[i].get<float>();
-        }
+            return top.Refused("border", "must be [left, bottom, right, top]");
+        for (int i = 0; i < 4; ++i)
+            if (!Coordinate(b[i], pic.border[i]) || pic.border[i] < 0)
+                return top.Refused("border", "must hold 4 numbers >= 0");
     }
     if (!doc.contains("shapes") || !doc["shapes"].is_array())
-        return top.Fail("shapes", "must be an array");
+        return top.Refused("shapes", "must be an array");
     const json& shapes = doc["shapes"];
     for (size_t i = 0; i < shapes.size(); ++i) {
         Shape s;
-        if (!ReadShape(shapes[i], "picture " + fileName + ": shape " + std::to_string(i), s, error))
-            return false;
+        if (!ReadShape(shapes[i], "shape " + std::to_string(i), file, s, problem))
+            return *problem;
         pic.shapes.push_back(std::move(s));
     }
-    out = std::move(pic);
-    return true;
+    return pic;
 }
 
-bool VectorPicture::ReadFile(const std::string& path, VectorPicture& out, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "picture " + path + ": cannot be read";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, out, error);
+Result<VectorPicture> VectorPicture::ReadFile(const std::string& path) {
+    Result<std::string> text = ReadWholeFile(path);
+    if (!text)
+        return Problem(text.Error().message, "picture " + path);
+    return Parse(text.Value(), path);
 }
 
 SDL_Surface* VectorPicture::Rasterise() const {

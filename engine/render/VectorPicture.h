@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Problem.h"
 #include "engine/core/Vector.h"
 
 struct SDL_Surface;
@@ -54,10 +55,10 @@ public:
     float border[4] = {0, 0, 0, 0};
     std::vector<Shape> shapes;
 
-    // False with an error naming the file, the shape and the field.
-    static bool Parse(const std::string& text, const std::string& fileName, VectorPicture& out,
-                      std::string& error);
-    static bool ReadFile(const std::string& path, VectorPicture& out, std::string& error);
+    // The problem names the file, the shape and the field. Coordinates and sizes beyond
+    // ShapeRasterizer::MAX_COORDINATE (or not finite) are refused.
+    static Result<VectorPicture> Parse(const std::string& text, const std::string& fileName);
+    static Result<VectorPicture> ReadFile(const std::string& path);
     // A new ARGB8888 surface with the shapes drawn; null if it cannot be made.
     SDL_Surface* Rasterise() const;
 };

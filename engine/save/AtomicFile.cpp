@@ -23,8 +23,10 @@ std::string ErrnoText() {
     return std::strerror(errno);
 }
 
-void LogFailure(const fs::path& path, std::string_view what, const std::string& why) {
-    Log::Error("Write of " + Quoted(path) + " failed: " + std::string(what) + ": " + why);
+AtomicFile::SyncCall syncCall = ::fsync;
+
+Problem WriteFailure(const fs::path& path, std::string_view what, const std::string& why) {
+    return Problem("write failed: " + std::string(what) + ": " + why, path.string());
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -43,59 +45,70 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-bool WriteSynced(const fs::path& tmp, std::string_view bytes) {
+Status WriteSynced(const fs::path& tmp, std::string_view bytes) {
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        LogFailure(tmp, "open", ErrnoText());
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes);
-    if (!ok)
-        LogFailure(tmp, "write", ErrnoText());
-    if (ok && ::fsync(fd) != 0) {
-        LogFailure(tmp, "fsync", ErrnoText());
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        LogFailure(tmp, "close", ErrnoText());
-        ok = false;
-    }
-    return ok;
+    if (fd < 0)
+        return WriteFailure(tmp, "open", ErrnoText());
+    Status status;
+    if (!WriteAll(fd, bytes))
+        status = WriteFailure(tmp, "write", ErrnoText());
+    else if (syncCall(fd) != 0)
+        status = WriteFailure(tmp, "fsync", ErrnoText());
+    if (::close(fd) != 0 && status)
+        status = WriteFailure(tmp, "close", ErrnoText());
+    return status;
 }
 
-bool SyncFolder(const fs::path& path) {
+Status SyncFolder(const fs::path& path) {
     fs::path folder = path.parent_path();
     if (folder.empty())
         folder = ".";
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        LogFailure(path, "open folder " + Quoted(folder), ErrnoText());
-        return false;
-    }
-    bool ok = ::fsync(fd) == 0;
-    if (!ok)
-        LogFailure(path, "fsync folder " + Quoted(folder), ErrnoText());
+    if (fd < 0)
+        return WriteFailure(path, "open folder " + Quoted(folder), ErrnoText());
+    Status status;
+    if (syncCall(fd) != 0)
+        status = WriteFailure(path, "fsync folder " + Quoted(folder), ErrnoText());
     ::close(fd);
-    return ok;
+    return status;
+}
+
+// A folder, pipe or device where a file of ours belongs is moved aside and logged.
+Status ClearWay(const fs::path& path) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(path, ec);
+    if (!fs::exists(status) || fs::is_regular_file(status) || fs::is_symlink(status))
+        return {};
+    auto moved = AtomicFile::MoveAside(path);
+    if (!moved)
+        return WriteFailure(path, "move aside", "not a regular file, and it cannot be moved");
+    Log::Error("File " + Quoted(path) + ": not a regular file; moved aside to " + Quoted(*moved));
+    return {};
 }
 
 enum class EnumFileOutcome { Undefined = 0, Missing, Loaded, Broken };
 
 EnumFileOutcome LoadOne(const fs::path& path, std::string_view kind, const AtomicFile::Decoder& decoder,
                         SaveLoadResult& result) {
-    std::string bytes;
-    std::string error;
-    EnumFileReadStatus status = AtomicFile::Read(path, bytes, error);
+    EnumFileReadStatus status = EnumFileReadStatus::Undefined;
+    Result<std::string> bytes = AtomicFile::Read(path, &status);
     if (status == EnumFileReadStatus::Missing)
         return EnumFileOutcome::Missing;
-    if (status == EnumFileReadStatus::Ok) {
-        error = decoder(bytes);
-        if (error.empty())
+    Problem problem;
+    if (bytes) {
+        Status decoded = decoder(*bytes);
+        if (decoded)
             return EnumFileOutcome::Loaded;
+        problem = decoded.TakeError();
+    } else {
+        problem = bytes.TakeError();
     }
-    std::string line = std::string(kind) + " " + Quoted(path) + ": " + error;
+    // The line names the file itself, in the words of `kind`.
+    problem.file.clear();
+    std::string line = std::string(kind) + " " + Quoted(path) + ": " + problem.Text();
     // An unreadable file is left where it is: moving it would likely fail the same way.
-    if (status == EnumFileReadStatus::Ok || status == EnumFileReadStatus::TooLarge) {
+    if (status == EnumFileReadStatus::Ok || status == EnumFileReadStatus::TooLarge ||
+        status == EnumFileReadStatus::NotAFile) {
         if (auto moved = AtomicFile::MoveAside(path)) {
             line += "; moved aside to " + Quoted(*moved);
             result.MovedAside.push_back(*moved);
@@ -116,63 +129,67 @@ fs::path AtomicFile::TempPath(const fs::path& path) {
     return fs::path(path.string() + ".tmp");
 }
 
-bool AtomicFile::Write(const fs::path& path, std::string_view bytes) {
+void AtomicFile::SetSyncCall(SyncCall call) {
+    syncCall = call ? call : ::fsync;
+}
+
+Status AtomicFile::Write(const fs::path& path, std::string_view bytes) {
     const fs::path tmp = TempPath(path);
     const fs::path backup = BackupPath(path);
+    for (const fs::path& p : {path, backup, tmp})
+        if (Status clear = ClearWay(p); !clear)
+            return clear;
     std::error_code ec;
-    if (!WriteSynced(tmp, bytes)) {
+    if (Status written = WriteSynced(tmp, bytes); !written) {
         fs::remove(tmp, ec);
-        return false;
+        return written;
     }
     // Renaming (not copying) keeps one complete file in place at every step.
     if (fs::exists(path, ec)) {
         fs::rename(path, backup, ec);
         if (ec) {
-            LogFailure(path, "keep backup " + Quoted(backup), ec.message());
+            Problem problem = WriteFailure(path, "keep backup " + Quoted(backup), ec.message());
             fs::remove(tmp, ec);
-            return false;
+            return problem;
         }
     }
     fs::rename(tmp, path, ec);
     if (ec) {
         // The previous version is still complete in the backup, which loading falls back to.
-        LogFailure(path, "replace with " + Quoted(tmp), ec.message());
+        Problem problem = WriteFailure(path, "replace with " + Quoted(tmp), ec.message());
         fs::remove(tmp, ec);
-        return false;
+        return problem;
     }
     return SyncFolder(path);
 }
 
-EnumFileReadStatus AtomicFile::Read(const fs::path& path, std::string& bytes, std::string& error) {
+Result<std::string> AtomicFile::Read(const fs::path& path, EnumFileReadStatus* status) {
+    EnumFileReadStatus ignored = EnumFileReadStatus::Undefined;
+    EnumFileReadStatus& outcome = status ? *status : ignored;
+    auto fail = [&](EnumFileReadStatus why, std::string message) {
+        outcome = why;
+        return Problem(std::move(message), path.string());
+    };
     std::error_code ec;
-    auto status = fs::status(path, ec);
-    if (!fs::exists(status))
-        return EnumFileReadStatus::Missing;
-    if (!fs::is_regular_file(status)) {
-        error = "not a regular file";
-        return EnumFileReadStatus::Failed;
-    }
+    auto type = fs::status(path, ec);
+    if (!fs::exists(type))
+        return fail(EnumFileReadStatus::Missing, "missing");
+    if (!fs::is_regular_file(type))
+        return fail(EnumFileReadStatus::NotAFile, "not a regular file");
     std::uintmax_t size = fs::file_size(path, ec);
-    if (ec) {
-        error = "read failed: " + ec.message();
-        return EnumFileReadStatus::Failed;
-    }
-    if (size > MAX_FILE_BYTES) {
-        error = "file too large (" + std::to_string(size) + " bytes)";
-        return EnumFileReadStatus::TooLarge;
-    }
+    if (ec)
+        return fail(EnumFileReadStatus::Failed, "read failed: " + ec.message());
+    if (size > MAX_FILE_BYTES)
+        return fail(EnumFileReadStatus::TooLarge, "file too large (" + std::to_string(size) + " bytes)");
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "read failed: cannot open";
-        return EnumFileReadStatus::Failed;
-    }
-    bytes.resize(static_cast<size_t>(size));
+    if (!in)
+        return fail(EnumFileReadStatus::Failed, "read failed: cannot open");
+    std::string bytes(static_cast<size_t>(size), '\0');
     in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (static_cast<std::uintmax_t>(in.gcount()) != size) {
-        error = "read failed: short read";
-        return EnumFileReadStatus::Failed;
-    }
-    return EnumFileReadStatus::Ok;
+    if (static_cast<std::uintmax_t>(in.gcount()) != size)
+        return fail(EnumFileReadStatus::Failed, "read failed: short read");
+    outcome = EnumFileReadStatus::Ok;
+    return bytes;
 }
 
 std::optional<fs::path> AtomicFile::MoveAside(const fs::path& path) {

@@ -18,49 +18,40 @@ std::string ZlibError(const z_stream& stream, int code) {
 
 } // namespace
 
-bool Gzip::Compress(std::string_view input, std::string& output, std::string& error) {
-    if (input.size() > UINT_MAX) {
-        error = "input too large";
-        return false;
-    }
+Result<std::string> Gzip::Compress(std::string_view input) {
+    if (input.size() > UINT_MAX)
+        return Problem("input too large");
     z_stream stream{};
     int code =
         deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, GZIP_WINDOW_BITS, 8, Z_DEFAULT_STRATEGY);
-    if (code != Z_OK) {
-        error = ZlibError(stream, code);
-        return false;
-    }
-    output.resize(deflateBound(&stream, static_cast<uLong>(input.size())));
+    if (code != Z_OK)
+        return Problem(ZlibError(stream, code));
+    std::string output(deflateBound(&stream, static_cast<uLong>(input.size())), '\0');
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
     stream.avail_in = static_cast<uInt>(input.size());
     stream.next_out = reinterpret_cast<Bytef*>(output.data());
     stream.avail_out = static_cast<uInt>(output.size());
     code = deflate(&stream, Z_FINISH);
     const size_t produced = stream.total_out;
+    std::string failure = code == Z_STREAM_END ? std::string() : ZlibError(stream, code);
     deflateEnd(&stream);
-    if (code != Z_STREAM_END) {
-        error = ZlibError(stream, code);
-        output.clear();
-        return false;
-    }
+    if (code != Z_STREAM_END)
+        return Problem(std::move(failure));
     output.resize(produced);
-    return true;
+    return output;
 }
 
-bool Gzip::Decompress(std::string_view input, std::string& output, std::string& error) {
-    if (input.size() > UINT_MAX) {
-        error = "input too large";
-        return false;
-    }
-    output.clear();
+Result<std::string> Gzip::Decompress(std::string_view input) {
+    if (input.size() > UINT_MAX)
+        return Problem("input too large");
     z_stream stream{};
     int code = inflateInit2(&stream, GZIP_WINDOW_BITS);
-    if (code != Z_OK) {
-        error = ZlibError(stream, code);
-        return false;
-    }
+    if (code != Z_OK)
+        return Problem(ZlibError(stream, code));
     stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.data()));
     stream.avail_in = static_cast<uInt>(input.size());
+    std::string output;
+    std::string error;
     char chunk[CHUNK_BYTES];
     do {
         stream.next_out = reinterpret_cast<Bytef*>(chunk);
@@ -85,16 +76,11 @@ bool Gzip::Decompress(std::string_view input, std::string& output, std::string& 
     } while (code != Z_STREAM_END);
     const bool trailing = code == Z_STREAM_END && stream.avail_in != 0;
     inflateEnd(&stream);
-    if (code != Z_STREAM_END) {
-        output.clear();
-        return false;
-    }
-    if (trailing) {
-        error = "bytes after the end of the stream";
-        output.clear();
-        return false;
-    }
-    return true;
+    if (code != Z_STREAM_END)
+        return Problem(std::move(error));
+    if (trailing)
+        return Problem("bytes after the end of the stream");
+    return output;
 }
 
 } // namespace engine

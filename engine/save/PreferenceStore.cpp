@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/save/AtomicFile.h"
 #include "engine/save/TaggedJson.h"
@@ -71,7 +72,7 @@ void PreferenceStore::Store(std::string_view key, Value value) {
     }
 }
 
-bool PreferenceStore::Save() const {
+Status PreferenceStore::Save() const {
     // Same shape as the save cache: {"KEY": {"type": "int"|"float"|"string", "value": ...}}
     json document = json::object();
     for (const auto& [key, value] : _values) {
@@ -83,38 +84,39 @@ bool PreferenceStore::Save() const {
     return AtomicFile::Write(_path, TaggedJson::Dump(document, 2, KIND, _path) + "\n");
 }
 
-std::string PreferenceStore::Decode(std::string_view bytes) {
-    auto document = json::parse(bytes, nullptr, false);
-    if (document.is_discarded())
-        return "json: not a valid document";
+Status PreferenceStore::Decode(std::string_view bytes) {
+    auto parsed = ParseJson(bytes, _path.string());
+    if (!parsed)
+        return Problem("json: " + parsed.Error().message);
+    const json document = std::move(parsed).Value();
     if (!document.is_object())
-        return "json: document is not an object";
+        return Problem("json: document is not an object");
     std::map<std::string, Value, std::less<>> values;
     for (const auto& [key, entry] : document.items()) {
-        const std::string where = "json: key \"" + key + "\": ";
+        auto fail = [&key](const std::string& why) { return Problem(why, {}, "json: key \"" + key + "\""); };
         const std::string* type = nullptr;
         const json* value = nullptr;
-        if (std::string problem = TaggedJson::SplitEntry(entry, type, value); !problem.empty())
-            return where + problem;
+        if (Status split = TaggedJson::SplitEntry(entry, type, value); !split)
+            return fail(split.Error().message);
         const std::string& name = *type;
         if (name == "int") {
             int32_t number = 0;
             if (!TaggedJson::ReadInt32(*value, number))
-                return where + "field \"value\" is not a 32-bit integer";
+                return fail("field \"value\" is not a 32-bit integer");
             values.emplace(key, number);
         } else if (name == "float") {
             if (!value->is_number())
-                return where + "field \"value\" is not a number";
+                return fail("field \"value\" is not a number");
             const double number = value->get<double>();
             if (std::fabs(number) > std::numeric_limits<float>::max())
-                return where + "field \"value\" is out of the float range";
+                return fail("field \"value\" is out of the float range");
             values.emplace(key, static_cast<float>(number));
         } else if (name == "string") {
             if (!value->is_string())
-                return where + "field \"value\" is not a string";
+                return fail("field \"value\" is not a string");
             values.emplace(key, value->get<std::string>());
         } else {
-            return where + "field \"type\" has unknown type \"" + name + "\"";
+            return fail("field \"type\" has unknown type \"" + name + "\"");
         }
     }
     _values = std::move(values);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/Problem.h"
 #include "engine/save/SaveLoadResult.h"
 
 namespace engine {
@@ -19,8 +20,8 @@ public:
     // Replaces the contents with the file's, or its backup's; a broken file is moved aside and logged,
     // and with no usable copy the store starts empty.
     SaveLoadResult Load();
-    // False (and logged with the file name) when the file could not be written.
-    bool Save() const;
+    // The problem names the file and what failed.
+    Status Save() const;
 
     int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
@@ -40,7 +41,7 @@ private:
 
     void Store(std::string_view key, Value value);
     template <class T> const T* Typed(std::string_view key, const char* wanted) const;
-    std::string Decode(std::string_view bytes);
+    Status Decode(std::string_view bytes);
 
     std::filesystem::path _path;
     std::map<std::string, Value, std::less<>> _values;

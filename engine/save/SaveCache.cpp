@@ -14,40 +14,40 @@ using nlohmann::json;
 constexpr const char* TYPE_NAMES[] = {"int", "bool", "string", "intList"};
 static_assert(std::size(TYPE_NAMES) == std::variant_size_v<SaveValue>);
 
-// Empty text on success, else the field that is wrong.
-std::string ReadValue(const json& entry, SaveValue& out) {
+// The problem names the field that is wrong.
+Status ReadValue(const json& entry, SaveValue& out) {
     const std::string* type = nullptr;
     const json* value = nullptr;
-    if (std::string problem = TaggedJson::SplitEntry(entry, type, value); !problem.empty())
-        return problem;
+    if (Status split = TaggedJson::SplitEntry(entry, type, value); !split)
+        return split;
     const std::string& name = *type;
     if (name == "int") {
         int32_t number = 0;
         if (!TaggedJson::ReadInt32(*value, number))
-            return "field \"value\" is not a 32-bit integer";
+            return Problem("field \"value\" is not a 32-bit integer");
         out = number;
     } else if (name == "bool") {
         if (!value->is_boolean())
-            return "field \"value\" is not a boolean";
+            return Problem("field \"value\" is not a boolean");
         out = value->get<bool>();
     } else if (name == "string") {
         if (!value->is_string())
-            return "field \"value\" is not a string";
+            return Problem("field \"value\" is not a string");
         out = value->get<std::string>();
     } else if (name == "intList") {
         if (!value->is_array())
-            return "field \"value\" is not a list";
+            return Problem("field \"value\" is not a list");
         std::vector<int32_t> list;
         list.reserve(value->size());
         for (size_t i = 0; i < value->size(); ++i) {
             int32_t number = 0;
             if (!TaggedJson::ReadInt32((*value)[i], number))
-                return "field \"value\" item " + std::to_string(i) + " is not a 32-bit integer";
+                return Problem("field \"value\" item " + std::to_string(i) + " is not a 32-bit integer");
             list.push_back(number);
         }
         out = std::move(list);
     } else {
-        return "field \"type\" has unknown type \"" + name + "\"";
+        return Problem("field \"type\" has unknown type \"" + name + "\"");
     }
     return {};
 }
@@ -126,23 +126,18 @@ json SaveCache::ToJson() const {
     return document;
 }
 
-bool SaveCache::FromJson(const json& document, std::string& error) {
-    if (!document.is_object()) {
-        error = "document is not an object";
-        return false;
-    }
+Status SaveCache::FromJson(const json& document) {
+    if (!document.is_object())
+        return Problem("document is not an object");
     std::map<std::string, SaveValue, std::less<>> values;
     for (const auto& [key, entry] : document.items()) {
         SaveValue value;
-        std::string problem = ReadValue(entry, value);
-        if (!problem.empty()) {
-            error = "key \"" + key + "\": " + problem;
-            return false;
-        }
+        if (Status read = ReadValue(entry, value); !read)
+            return std::move(read.TakeError()).Within("key \"" + key + "\"");
         values.emplace(key, std::move(value));
     }
     _values = std::move(values);
-    return true;
+    return {};
 }
 
 } // namespace engine

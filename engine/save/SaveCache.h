@@ -10,6 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Problem.h"
+
 namespace engine {
 
 using SaveValue = std::variant<int32_t, bool, std::string, std::vector<int32_t>>;
@@ -42,8 +44,9 @@ public:
 
     // {"KEY": {"type": "int"|"bool"|"string"|"intList", "value": ...}, ...}
     nlohmann::json ToJson() const;
-    // Replaces the contents; on a malformed document leaves the cache untouched and names the key and field.
-    bool FromJson(const nlohmann::json& document, std::string& error);
+    // Replaces the contents; on a malformed document leaves the cache untouched, and the problem
+    // names the key (its where) and the field.
+    Status FromJson(const nlohmann::json& document);
 
 private:
     void Store(std::string_view key, SaveValue value);

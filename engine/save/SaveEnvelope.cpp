@@ -19,12 +19,12 @@ unsigned char* Bytes(std::string& text) {
 
 } // namespace
 
-bool SaveEnvelope::Seal(std::string_view plaintext, std::string_view password, const SaveKeyStore::Salt& salt,
-                        const SaveKdfCost& cost, std::string& sealed) {
+Result<std::string> SaveEnvelope::Seal(std::string_view plaintext, std::string_view password,
+                                       const SaveKeyStore::Salt& salt, const SaveKdfCost& cost) {
     SaveKeyStore::Key key{};
     if (!SaveKeyStore::Derive(password, salt, cost, key))
-        return false;
-    sealed.assign(HEADER_BYTES + plaintext.size() + TAG_BYTES, '\0');
+        return Problem("key derivation failed");
+    std::string sealed(HEADER_BYTES + plaintext.size() + TAG_BYTES, '\0');
     std::memcpy(sealed.data(), MAGIC, sizeof(MAGIC));
     sealed[4] = static_cast<char>(FORMAT_VERSION & 0xFF);
     sealed[5] = static_cast<char>(FORMAT_VERSION >> 8);
@@ -36,46 +36,35 @@ bool SaveEnvelope::Seal(std::string_view plaintext, std::string_view password, c
                                                Bytes(sealed) + NONCE_OFFSET, key.data());
     sodium_memzero(key.data(), key.size());
     sealed.resize(HEADER_BYTES + static_cast<size_t>(cipherBytes));
-    return true;
+    return sealed;
 }
 
-bool SaveEnvelope::Open(std::string_view sealed, std::string_view password, const SaveKdfCost& cost,
-                        std::string& plaintext, SaveKeyStore::Salt& salt, std::string& error) {
-    plaintext.clear();
-    if (sealed.size() < sizeof(MAGIC) || std::memcmp(sealed.data(), MAGIC, sizeof(MAGIC)) != 0) {
-        error = "not a save file (bad magic)";
-        return false;
-    }
-    if (sealed.size() < HEADER_BYTES + TAG_BYTES) {
-        error = "file truncated (" + std::to_string(sealed.size()) + " bytes)";
-        return false;
-    }
+Result<SaveEnvelope::Contents> SaveEnvelope::Open(std::string_view sealed, std::string_view password,
+                                                  const SaveKdfCost& cost) {
+    if (sealed.size() < sizeof(MAGIC) || std::memcmp(sealed.data(), MAGIC, sizeof(MAGIC)) != 0)
+        return Problem("not a save file (bad magic)");
+    if (sealed.size() < HEADER_BYTES + TAG_BYTES)
+        return Problem("file truncated (" + std::to_string(sealed.size()) + " bytes)");
     const auto version =
         static_cast<uint16_t>(static_cast<uint8_t>(sealed[4]) | (static_cast<uint8_t>(sealed[5]) << 8));
-    if (version != FORMAT_VERSION) {
-        error = "unsupported format version " + std::to_string(version);
-        return false;
-    }
-    std::memcpy(salt.data(), sealed.data() + SALT_OFFSET, salt.size());
+    if (version != FORMAT_VERSION)
+        return Problem("unsupported format version " + std::to_string(version));
+    Contents contents;
+    std::memcpy(contents.Salt.data(), sealed.data() + SALT_OFFSET, contents.Salt.size());
     SaveKeyStore::Key key{};
-    if (!SaveKeyStore::Derive(password, salt, cost, key)) {
-        error = "key derivation failed";
-        return false;
-    }
+    if (!SaveKeyStore::Derive(password, contents.Salt, cost, key))
+        return Problem("key derivation failed");
     const std::string_view cipher = sealed.substr(HEADER_BYTES);
-    plaintext.resize(cipher.size() - TAG_BYTES);
+    contents.Plaintext.resize(cipher.size() - TAG_BYTES);
     unsigned long long plainBytes = 0;
     const int code = crypto_aead_xchacha20poly1305_ietf_decrypt(
-        Bytes(plaintext), &plainBytes, nullptr, Bytes(cipher), cipher.size(), Bytes(sealed), HEADER_BYTES,
-        Bytes(sealed) + NONCE_OFFSET, key.data());
+        Bytes(contents.Plaintext), &plainBytes, nullptr, Bytes(cipher), cipher.size(), Bytes(sealed),
+        HEADER_BYTES, Bytes(sealed) + NONCE_OFFSET, key.data());
     sodium_memzero(key.data(), key.size());
-    if (code != 0) {
-        plaintext.clear();
-        error = "authentication failed (wrong password or damaged file)";
-        return false;
-    }
-    plaintext.resize(static_cast<size_t>(plainBytes));
-    return true;
+    if (code != 0)
+        return Problem("authentication failed (wrong password or damaged file)");
+    contents.Plaintext.resize(static_cast<size_t>(plainBytes));
+    return contents;
 }
 
 } // namespace engine

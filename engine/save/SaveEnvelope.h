@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Problem.h"
 #include "engine/save/SaveKeyStore.h"
 
 namespace engine {
@@ -21,12 +22,17 @@ public:
     static constexpr size_t HEADER_BYTES = NONCE_OFFSET + NONCE_BYTES;
     static constexpr size_t TAG_BYTES = 16;
 
-    // Encrypts with a fresh random nonce; false (and logged) when the key cannot be derived.
-    static bool Seal(std::string_view plaintext, std::string_view password, const SaveKeyStore::Salt& salt,
-                     const SaveKdfCost& cost, std::string& sealed);
-    // On failure `error` says what failed ("not a save file", "authentication failed", ...).
-    static bool Open(std::string_view sealed, std::string_view password, const SaveKdfCost& cost,
-                     std::string& plaintext, SaveKeyStore::Salt& salt, std::string& error);
+    // What an opened envelope holds: the plaintext, and the salt its key was derived with.
+    struct Contents {
+        std::string Plaintext;
+        SaveKeyStore::Salt Salt{};
+    };
+
+    // Encrypts with a fresh random nonce; fails when the key cannot be derived.
+    static Result<std::string> Seal(std::string_view plaintext, std::string_view password,
+                                    const SaveKeyStore::Salt& salt, const SaveKdfCost& cost);
+    // The problem says what failed ("not a save file", "authentication failed", ...).
+    static Result<Contents> Open(std::string_view sealed, std::string_view password, const SaveKdfCost& cost);
 };
 
 } // namespace engine

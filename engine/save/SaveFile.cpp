@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/save/AtomicFile.h"
 #include "engine/save/Gzip.h"
@@ -18,21 +19,19 @@ constexpr const char* KIND = "Save file";
 SaveFile::SaveFile(std::filesystem::path path, std::string password, SaveKdfCost cost)
     : _path(std::move(path)), _password(std::move(password)), _cost(cost) {}
 
-std::string SaveFile::Decode(std::string_view bytes, SaveCache& cache) {
-    std::string compressed;
-    SaveKeyStore::Salt salt{};
-    std::string error;
-    if (!SaveEnvelope::Open(bytes, _password, _cost, compressed, salt, error))
-        return error;
-    std::string text;
-    if (!Gzip::Decompress(compressed, text, error))
-        return "gzip: " + error;
-    auto document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded())
-        return "json: not a valid document";
-    if (!cache.FromJson(document, error))
-        return "json: " + error;
-    _salt = salt;
+Status SaveFile::Decode(std::string_view bytes, SaveCache& cache) {
+    Result<SaveEnvelope::Contents> opened = SaveEnvelope::Open(bytes, _password, _cost);
+    if (!opened)
+        return opened.TakeError();
+    Result<std::string> text = Gzip::Decompress(opened->Plaintext);
+    if (!text)
+        return Problem("gzip: " + text.Error().message);
+    auto document = ParseJson(*text, _path.string());
+    if (!document)
+        return Problem("json: " + document.Error().message);
+    if (Status read = cache.FromJson(*document); !read)
+        return Problem("json: " + read.Error().Text());
+    _salt = opened->Salt;
     return {};
 }
 
@@ -44,21 +43,16 @@ SaveLoadResult SaveFile::Load(SaveCache& cache) {
     return result;
 }
 
-bool SaveFile::Write(const SaveCache& cache) {
-    std::string compressed;
-    std::string error;
-    if (!Gzip::Compress(TaggedJson::Dump(cache.ToJson(), -1, KIND, _path), compressed, error)) {
-        Log::Error(std::string(KIND) + " \"" + _path.string() + "\": gzip: " + error);
-        return false;
-    }
+Status SaveFile::Write(const SaveCache& cache) {
+    Result<std::string> compressed = Gzip::Compress(TaggedJson::Dump(cache.ToJson(), -1, KIND, _path));
+    if (!compressed)
+        return Problem("not written: gzip: " + compressed.Error().message, _path.string());
     if (!_salt)
         _salt = SaveKeyStore::RandomSalt();
-    std::string sealed;
-    if (!SaveEnvelope::Seal(compressed, _password, *_salt, _cost, sealed)) {
-        Log::Error(std::string(KIND) + " \"" + _path.string() + "\": not written, no key");
-        return false;
-    }
-    return AtomicFile::Write(_path, sealed);
+    Result<std::string> sealed = SaveEnvelope::Seal(*compressed, _password, *_salt, _cost);
+    if (!sealed)
+        return Problem("not written, no key", _path.string());
+    return AtomicFile::Write(_path, *sealed);
 }
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Problem.h"
 #include "engine/save/SaveCache.h"
 #include "engine/save/SaveKeyStore.h"
 #include "engine/save/SaveLoadResult.h"
@@ -18,13 +19,13 @@ public:
     // Replaces the cache with the file's contents, or the backup's when the file is missing or broken.
     // A broken file is moved aside and logged; when nothing usable exists the cache is left empty.
     SaveLoadResult Load(SaveCache& cache);
-    // Writes the whole cache; false (and logged with the file name) when it could not be written.
-    bool Write(const SaveCache& cache);
+    // Writes the whole cache; the problem names the file and what failed.
+    Status Write(const SaveCache& cache);
 
     const std::filesystem::path& Path() const { return _path; }
 
 private:
-    std::string Decode(std::string_view bytes, SaveCache& cache);
+    Status Decode(std::string_view bytes, SaveCache& cache);
 
     std::filesystem::path _path;
     std::string _password;

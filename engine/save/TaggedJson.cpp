@@ -15,15 +15,15 @@ json TaggedJson::MakeEntry(const char* type, json value) {
     return entry;
 }
 
-std::string TaggedJson::SplitEntry(const json& entry, const std::string*& type, const json*& value) {
+Status TaggedJson::SplitEntry(const json& entry, const std::string*& type, const json*& value) {
     if (!entry.is_object())
-        return "entry is not an object";
+        return Problem("entry is not an object");
     auto typeField = entry.find("type");
     if (typeField == entry.end() || !typeField->is_string())
-        return "field \"type\" missing or not a string";
+        return Problem("field \"type\" missing or not a string");
     auto valueField = entry.find("value");
     if (valueField == entry.end())
-        return "field \"value\" missing";
+        return Problem("field \"value\" missing");
     type = &typeField->get_ref<const std::string&>();
     value = &*valueField;
     return {};

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Problem.h"
+
 namespace engine {
 
 // The type-tagged entry shared by the save and preference files: {"type": "<name>", "value": ...},
@@ -13,8 +15,8 @@ namespace engine {
 class TaggedJson {
 public:
     static nlohmann::json MakeEntry(const char* type, nlohmann::json value);
-    // Empty text on success, else which field is wrong.
-    static std::string SplitEntry(const nlohmann::json& entry, const std::string*& type,
+    // The problem says which field is wrong.
+    static Status SplitEntry(const nlohmann::json& entry, const std::string*& type,
                                   const nlohmann::json*& value);
     static bool ReadInt32(const nlohmann::json& value, int32_t& out);
     // Text that never throws: bytes that are not UTF-8 are replaced, and that is logged naming the file.

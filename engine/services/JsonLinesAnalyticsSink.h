@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Problem.h"
 #include "engine/services/IAnalyticsSink.h"
 
 namespace engine {
@@ -22,7 +23,7 @@ public:
     const std::filesystem::path& Path() const { return _path; }
 
 private:
-    bool Open();
+    Status Open();
 
     std::filesystem::path _path;
     std::ofstream _out;

@@ -64,20 +64,25 @@ UISystem& UISystem::Install(Application& app) {
     Uninstall();
     RegisterComponents();
     UITweens::RegisterClipProperties();
-    _instance.reset(new UISystem(app));
+    UISystem& ui = app.AddService(std::unique_ptr<UISystem>(new UISystem(app)));
     if (Renderer* r = Renderer::Instance())
-        _instance->AttachRenderer(*r);
-    return *_instance;
+        ui.AttachRenderer(*r);
+    return ui;
 }
 
 void UISystem::Uninstall() {
-    _instance.reset();
+    if (_instance)
+        _instance->_app->RemoveService<UISystem>();
 }
 
-UISystem::UISystem(Application& app) : _app(&app), _events(std::make_unique<EventSystem>(app)) {}
+UISystem::UISystem(Application& app) : _app(&app), _events(std::make_unique<EventSystem>(app)) {
+    _instance = this;
+}
 
 UISystem::~UISystem() {
     DetachRenderer();
+    if (_instance == this)
+        _instance = nullptr;
 }
 
 void UISystem::AttachRenderer(Renderer& renderer) {

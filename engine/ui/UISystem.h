@@ -16,10 +16,11 @@ class UISystem {
 public:
     static constexpr int OVERLAY_ORDER = 0;
 
-    // Replaces an earlier install.
+    // A service of the application, replacing an earlier install.
     static UISystem& Install(Application& app);
+    // Removes it from its application before the application goes (tests).
     static void Uninstall();
-    static UISystem* Instance() { return _instance.get(); }
+    static UISystem* Instance() { return _instance; }
     // Component types for object templates (done by Install too).
     static void RegisterComponents();
 
@@ -37,7 +38,7 @@ public:
 private:
     explicit UISystem(Application& app);
 
-    static inline std::unique_ptr<UISystem> _instance;
+    static inline UISystem* _instance = nullptr;
     Application* _app;
     std::unique_ptr<EventSystem> _events;
     Renderer* _renderer = nullptr;

@@ -272,10 +272,10 @@ void VirtualizedView::ReadFields(const FieldReader& fields) {
     fields.Read("margin", _margin);
     fields.Read("vertical", _vertical);
     if (fields.Has("cellTemplate")) {
-        std::string error;
-        _template = ObjectTemplate::FromJson(fields.Raw().at("cellTemplate"), "cellTemplate", &error);
-        if (!_template)
-            fields.Fail("cellTemplate", error);
+        auto parsed = ObjectTemplate::FromJson(fields.Raw().at("cellTemplate"), "cellTemplate");
+        _template = parsed ? std::move(parsed).Value() : nullptr;
+        if (!parsed)
+            fields.Fail("cellTemplate", parsed.Error().Text());
     }
     _dirty = true;
 }

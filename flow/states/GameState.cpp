@@ -5,7 +5,8 @@
 #include "flow/ScreenDirectory.h"
 #include "flow/ScreenKeys.h"
 #include "flow/states/LevelLoadingState.h"
-#include "framework/config/LevelConfig.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/LevelTemplate.h"
 #include "framework/core/LogModule.h"
 
 void GameState::OnEnter(IState* lastState) {

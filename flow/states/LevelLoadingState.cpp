@@ -3,7 +3,8 @@
 #include "flow/LevelProgress.h"
 #include "flow/ScreenDirectory.h"
 #include "flow/ScreenKeys.h"
-#include "framework/config/LevelConfig.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/LevelTemplate.h"
 
 void LevelLoadingState::OnEnter(IState*) {
     _isLevelLoadComplete = false;

@@ -11,6 +11,7 @@
 LoadingState::LoadingState() : BaseGameState(TYPE), _loadingProxy(std::make_unique<LoadingProxy>()) {}
 
 LoadingState::~LoadingState() {
+    _preload.Stop();
     if (_subscribed)
         UIModule::RemoveMsgListener<UIOpenMessage>(this, &LoadingState::OnUIOpen);
 }
@@ -21,16 +22,20 @@ void LoadingState::OnEnter(IState*) {
     _subscribed = UIModule::Instance() != nullptr;
     // The addressed store is ready as soon as it is installed; the page itself loads async.
     ScreenDirectory::Open(ScreenKeys::LoadingUI);
+    // The preload starts when the page opens; a page that cannot open stops the boot instead.
+    _loadingProxy->WatchBoot();
 }
 
 void LoadingState::OnUIOpen(UIOpenMessage* msg) {
     if (!msg || !msg->UI || msg->UI->ObjectType() != ScreenKeys::LoadingUI)
         return;
+    _preload.Stop();
     _loadingProxy = std::make_unique<LoadingProxy>();
-    CoroutineScript::Run(_loadingProxy->Preload(), "LoadingProxy.Preload");
+    _preload = CoroutineScript::Run(_loadingProxy->Preload(), "LoadingProxy.Preload");
 }
 
 void LoadingState::OnLeave(IState*) {
+    _preload.Stop();
     OnLeaveState(TYPE);
     if (_subscribed)
         UIModule::RemoveMsgListener<UIOpenMessage>(this, &LoadingState::OnUIOpen);

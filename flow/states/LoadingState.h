@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 
+#include "engine/core/RoutineHost.h"
 #include "flow/states/BaseGameState.h"
 
 class LoadingProxy;
@@ -22,5 +23,7 @@ private:
     void OnUIOpen(UIOpenMessage* msg);
 
     std::unique_ptr<LoadingProxy> _loadingProxy;
+    // The preload runs on the proxy: it stops before the proxy goes and when the state is left.
+    engine::RoutineHandle _preload;
     bool _subscribed = false;
 };

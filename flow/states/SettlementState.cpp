@@ -5,7 +5,8 @@
 #include "flow/ScreenDirectory.h"
 #include "flow/ScreenKeys.h"
 #include "flow/states/HomeState.h"
-#include "framework/config/LevelConfig.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/LevelTemplate.h"
 #include "framework/core/CoroutineScript.h"
 #include "framework/core/LogModule.h"
 #include "framework/save/ArchiveModule.h"
@@ -16,7 +17,7 @@
 
 void SettlementState::OnEnter(IState*) {
     OnEnterState(TYPE);
-    CoroutineScript::Run(DelayShowSettlementUI(), "DelayShowSettlementUI");
+    _delayShow = CoroutineScript::Run(DelayShowSettlementUI(), "DelayShowSettlementUI");
 }
 
 engine::Routine SettlementState::DelayShowSettlementUI() {
@@ -45,6 +46,7 @@ void SettlementState::OnTransitionDone() {
 }
 
 void SettlementState::OnLeave(IState*) {
+    _delayShow.Stop();
     LogModule::Debug("Leave SettlementState State");
     OnLeaveState(TYPE);
     ArchiveModule::WriteToDisk();

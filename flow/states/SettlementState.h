@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineHost.h"
 #include "flow/states/BaseGameState.h"
 
 // The result of a level.
@@ -19,4 +20,7 @@ private:
     static engine::Routine DelayShowSettlementUI();
     // What follows the transition page.
     static void OnTransitionDone();
+
+    // Stopped on leaving: a result screen must not open over the next state.
+    engine::RoutineHandle _delayShow;
 };

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 
 BaseConfig::BaseConfig(std::string assetName, std::string resourcePath, std::string addressableName,
@@ -11,51 +12,34 @@ BaseConfig::BaseConfig(std::string assetName, std::string resourcePath, std::str
     : _assetName(std::move(assetName)), _resourcePath(std::move(resourcePath)),
       _addressableName(std::move(addressableName)), _assetLoadType(assetLoadType) {}
 
-std::string BaseConfig::JsonErrorText(const char* what) {
-    // nlohmann prefixes its messages with "[json.exception.parse_error.101] "; the rest says where.
-    std::string text = what;
-    if (!text.empty() && text[0] == '[') {
-        auto end = text.find("] ");
-        if (end != std::string::npos)
-            text.erase(0, end + 2);
-    }
-    return text;
-}
-
 bool BaseConfig::IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-ConfigLoadResult BaseConfig::ParseJson(std::string_view text, std::string_view fileName) {
-    ConfigProblemList problems;
-    ConfigLoadResult result;
-    result.Status = Parse(text, fileName, EnumConfigParseMode::StopAtFirst, problems);
+engine::Result<EnumConfigLoadStatus> BaseConfig::ParseJson(std::string_view text, std::string_view fileName) {
+    std::vector<engine::Problem> problems;
+    const EnumConfigLoadStatus status = Parse(text, fileName, EnumConfigParseMode::StopAtFirst, problems);
     if (!problems.empty()) {
-        result.Error = problems.front().ToString();
-        engine::Log::Error(result.Error);
+        engine::Log::Error(problems.front().Text());
+        return std::move(problems.front());
     }
-    return result;
+    return status;
 }
 
 EnumConfigLoadStatus BaseConfig::Parse(std::string_view text, std::string_view fileName,
-                                       EnumConfigParseMode mode, ConfigProblemList& problems) {
+                                       EnumConfigParseMode mode, std::vector<engine::Problem>& problems) {
     if (IsBlank(text)) {
         engine::Log::Debug("Config " + _assetName + " is empty");
         return EnumConfigLoadStatus::Empty;
     }
     auto fileProblem = [&](std::string message) {
-        ConfigProblem problem;
-        problem.File = std::string(fileName);
-        problem.Message = std::move(message);
-        problems.push_back(std::move(problem));
+        problems.push_back(ConfigProblem(fileName, -1, {}, {}, std::move(message)));
         return EnumConfigLoadStatus::Invalid;
     };
-    nlohmann::json document;
-    try {
-        document = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        return fileProblem("not valid JSON: " + JsonErrorText(e.what()));
-    }
+    auto parsed = engine::ParseJson(text, std::string(fileName));
+    if (!parsed)
+        return fileProblem(parsed.Error().message);
+    const nlohmann::json document = std::move(parsed).Value();
     if (!document.is_array())
         return fileProblem(std::string("expected a JSON array of rows, found ") + document.type_name());
 
@@ -71,15 +55,9 @@ EnumConfigLoadStatus BaseConfig::Parse(std::string_view text, std::string_view f
 }
 
 bool BaseConfig::ReadRow(const nlohmann::json& row, int fileRow, std::string_view fileName,
-                         EnumConfigParseMode mode, ConfigProblemList& problems) {
+                         EnumConfigParseMode mode, std::vector<engine::Problem>& problems) {
     auto report = [&](const std::string& key, std::string_view field, std::string message) {
-        ConfigProblem problem;
-        problem.File = std::string(fileName);
-        problem.Row = fileRow;
-        problem.Key = key;
-        problem.Field = std::string(field);
-        problem.Message = std::move(message);
-        problems.push_back(std::move(problem));
+        problems.push_back(ConfigProblem(fileName, fileRow, key, field, std::move(message)));
     };
     if (!row.is_object()) {
         report({}, {}, std::string("expected a JSON object, found ") + row.type_name());
@@ -111,8 +89,17 @@ bool BaseConfig::ReadRow(const nlohmann::json& row, int fileRow, std::string_vie
     bool ok = true;
     for (auto it = row.begin(); it != row.end(); ++it) {
         const int field = FieldIndexOf(it.key());
-        if (field < 0 || field == keyField)
-            continue; // members the template does not have are ignored
+        if (field < 0) {
+            // Loading ignores a member the template does not have; checking names it, since it is
+            // most often a misspelt field whose value never arrives.
+            if (mode == EnumConfigParseMode::CollectAll) {
+                report(key, it.key(), "unknown field (not in " + _assetName + ")");
+                ok = false;
+            }
+            continue;
+        }
+        if (field == keyField)
+            continue;
         if (const char* error = ReadRowField(field, it.value())) {
             report(key, it.key(), error);
             ok = false;

@@ -3,9 +3,11 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/core/Problem.h"
 #include "framework/config/ConfigField.h"
 #include "framework/config/ConfigLoadResult.h"
 #include "framework/config/ConfigProblem.h"
@@ -41,10 +43,12 @@ public:
 
     // Parses a table's whole text and adds its rows. The first problem ends the parse (the rows
     // before it stay); it is logged as an error and returned. fileName is used in messages.
-    ConfigLoadResult ParseJson(std::string_view text, std::string_view fileName);
-    // The parse itself; reports into problems and logs nothing but the empty-table line.
+    // Success is Loaded, or Empty for a blank text.
+    engine::Result<EnumConfigLoadStatus> ParseJson(std::string_view text, std::string_view fileName);
+    // The parse itself; reports into problems and logs nothing but the empty-table line. Checking
+    // (CollectAll) also reports members the template does not have, which loading ignores.
     EnumConfigLoadStatus Parse(std::string_view text, std::string_view fileName, EnumConfigParseMode mode,
-                               ConfigProblemList& problems);
+                               std::vector<engine::Problem>& problems);
 
     // Generic view of the rows, in file order.
     virtual size_t RowCount() const = 0;
@@ -59,8 +63,6 @@ public:
     virtual bool HasTextKey(std::string_view key) const = 0;
 
     static bool IsBlank(std::string_view text);
-    // A JSON library message without its exception id, e.g. "parse error at line 1, column 2: ...".
-    static std::string JsonErrorText(const char* what);
 
 protected:
     // The row being read: cleared, filled field by field, checked against the rows kept, kept.
@@ -72,7 +74,7 @@ protected:
 
 private:
     bool ReadRow(const nlohmann::json& row, int fileRow, std::string_view fileName, EnumConfigParseMode mode,
-                 ConfigProblemList& problems);
+                 std::vector<engine::Problem>& problems);
 
     std::string _assetName;
     std::string _resourcePath;

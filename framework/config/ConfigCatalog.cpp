@@ -1,33 +1,32 @@
 #include "framework/config/ConfigCatalog.h"
 
-#include "framework/config/AnimationConfig.h"
-#include "framework/config/BuffConfig.h"
-#include "framework/config/BulletConfig.h"
-#include "framework/config/CameraControllerConfig.h"
-#include "framework/config/CameraScriptConfig.h"
-#include "framework/config/ChapterConfig.h"
-#include "framework/config/EffectConfig.h"
-#include "framework/config/EnemyConfig.h"
-#include "framework/config/HpBuyingConfig.h"
-#include "framework/config/IAPConfig.h"
-#include "framework/config/LegsBuyingConfig.h"
-#include "framework/config/LevelConfig.h"
-#include "framework/config/LocalPopupConfig.h"
-#include "framework/config/LocalPopupParamConfig.h"
-#include "framework/config/LocalizationConfig.h"
-#include "framework/config/PerformanceScriptConfig.h"
-#include "framework/config/RemotePopupConfig.h"
-#include "framework/config/RemotePopupParamConfig.h"
-#include "framework/config/RoleConfig.h"
-#include "framework/config/SignInRewardConfig.h"
-#include "framework/config/SkillConfig.h"
-#include "framework/config/SlotConfig.h"
-#include "framework/config/SoundConfig.h"
-#include "framework/config/StoryConfig.h"
-#include "framework/config/TentacleConfig.h"
-#include "framework/config/TipsConfig.h"
-#include "framework/config/TutorialConfig.h"
-#include "framework/config/TutorialControllerConfig.h"
+#include "framework/config/AnimationTemplate.h"
+#include "framework/config/BuffTemplate.h"
+#include "framework/config/BulletTemplate.h"
+#include "framework/config/CameraControllerTemplate.h"
+#include "framework/config/CameraScriptTemplate.h"
+#include "framework/config/ChapterTemplate.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/EffectTemplate.h"
+#include "framework/config/EnemyTemplate.h"
+#include "framework/config/HPBuyingTemplate.h"
+#include "framework/config/IAPTemplate.h"
+#include "framework/config/LegsBuyingTemplate.h"
+#include "framework/config/LevelTemplate.h"
+#include "framework/config/LocalizationTemplate.h"
+#include "framework/config/PerformanceScriptTemplate.h"
+#include "framework/config/PopupParamTemplate.h"
+#include "framework/config/RemoteTemplate.h"
+#include "framework/config/RoleTemplate.h"
+#include "framework/config/SignInTemplate.h"
+#include "framework/config/SkillTemplate.h"
+#include "framework/config/SlotTemplate.h"
+#include "framework/config/SoundTemplate.h"
+#include "framework/config/StoryTemplate.h"
+#include "framework/config/TentacleTemplate.h"
+#include "framework/config/TipsTemplate.h"
+#include "framework/config/TutorialControllerTemplate.h"
+#include "framework/config/TutorialTemplate.h"
 
 namespace {
 
@@ -38,40 +37,11 @@ template <class TConfig> constexpr ConfigCatalogEntry Entry() {
             }};
 }
 
-const ConfigCatalogEntry LOADABLE[] = {
-    Entry<AnimationConfig>(),
-    Entry<BulletConfig>(),
-    Entry<BuffConfig>(),
-    Entry<ChapterConfig>(),
-    Entry<EffectConfig>(),
-    Entry<EnemyConfig>(),
-    Entry<HpBuyingConfig>(),
-    Entry<LocalizationConfig>(),
-    Entry<LevelConfig>(),
-    Entry<LegsBuyingConfig>(),
-    Entry<RoleConfig>(),
-    Entry<SignInRewardConfig>(),
-    Entry<SkillConfig>(),
-    Entry<SlotConfig>(),
-    Entry<StoryConfig>(),
-    Entry<SoundConfig>(),
-    Entry<TipsConfig>(),
-    Entry<TentacleConfig>(),
-    Entry<TutorialControllerConfig>(),
-    Entry<TutorialConfig>(),
-    Entry<LocalPopupConfig>(),
-    Entry<LocalPopupParamConfig>(),
-    Entry<IAPConfig>(),
-    Entry<CameraControllerConfig>(),
-    Entry<CameraScriptConfig>(),
-    Entry<PerformanceScriptConfig>(),
-};
+#define GAME_CONFIG_ENTRY(Config, ...) Entry<Config>(),
+const ConfigCatalogEntry LOADABLE[] = {GAME_CONFIG_TABLES(GAME_CONFIG_ENTRY)};
+const ConfigCatalogEntry REMOTE[] = {GAME_REMOTE_CONFIG_TABLES(GAME_CONFIG_ENTRY)};
+#undef GAME_CONFIG_ENTRY
 static_assert(std::size(LOADABLE) == ConfigCatalog::LOADABLE_COUNT);
-
-const ConfigCatalogEntry REMOTE[] = {
-    Entry<RemotePopupConfig>(),
-    Entry<RemotePopupParamConfig>(),
-};
 
 } // namespace
 

@@ -1,9 +1,6 @@
 #include "framework/config/ConfigLoader.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
+#include "engine/assets/ContentFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 
@@ -19,39 +16,32 @@ const std::string& ConfigLoader::SourceOf(const BaseConfig& config) {
     }
 }
 
-bool ConfigLoader::ReadFile(const std::string& path, std::string& text) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-        return false;
-    text = std::move(buffer).str();
-    return true;
+engine::Result<std::string> ConfigLoader::ReadFile(const std::string& path) {
+    return engine::ReadWholeFile(path);
 }
 
-ConfigLoadResult ConfigLoader::LoadFromContent(BaseConfig& config) {
+bool ConfigLoader::HasFile(const BaseConfig& config, const std::string& contentDir) {
+    return !SourceOf(config).empty() && engine::CheckRegularFile(contentDir + "/" + FileNameOf(config)).Ok();
+}
+
+engine::Result<EnumConfigLoadStatus> ConfigLoader::LoadFromContent(BaseConfig& config) {
     return LoadFromContent(config, engine::Paths::ContentDir());
 }
 
-ConfigLoadResult ConfigLoader::LoadFromContent(BaseConfig& config, const std::string& contentDir) {
-    ConfigLoadResult result;
+engine::Result<EnumConfigLoadStatus> ConfigLoader::LoadFromContent(BaseConfig& config,
+                                                                  const std::string& contentDir) {
     const std::string& source = SourceOf(config);
-    if (source.empty()) {
-        result.Status = EnumConfigLoadStatus::Skipped;
-        return result;
-    }
+    if (source.empty())
+        return EnumConfigLoadStatus::Skipped;
     engine::Log::Debug("Load config " + config.AssetName());
-    std::string text;
-    if (!ReadFile(contentDir + "/" + source + ".json", text)) {
-        result.Status = EnumConfigLoadStatus::Missing;
-        result.Error = "Resource does not exist exception, path :" + source;
-        engine::Log::Error(result.Error);
-        return result;
+    engine::Result<std::string> text = ReadFile(contentDir + "/" + source + ".json");
+    if (!text) {
+        // Not there at all is the resource error; something else in its place says what it is.
+        const bool missing = text.Error().message == engine::FILE_MISSING;
+        engine::Problem problem = missing ? engine::Problem(MISSING + source)
+                                          : engine::Problem(text.Error().message, source + ".json");
+        engine::Log::Error(problem.Text());
+        return problem;
     }
-    return config.ParseJson(text, source + ".json");
+    return config.ParseJson(text.Value(), source + ".json");
 }

@@ -1,20 +1,15 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
-enum class EnumConfigSeverity { Undefined = 0, Error, Warning };
+#include "engine/core/Problem.h"
 
-// One thing wrong with a content file, addressed by file, row and field.
-struct ConfigProblem {
-    EnumConfigSeverity Severity = EnumConfigSeverity::Error;
-    std::string File;  // as addressed under content/, e.g. "Config/EnemyTemplate.json"
-    int Row = -1;      // index in the file's array of rows; -1 when the whole file is meant
-    std::string Key;   // the row's key as text; empty when not known
-    std::string Field; // member name; empty when the whole row is meant
-    std::string Message;
+// Where in a table file a problem is: "row 3 (key 2004): field "HP"", leaving out what is not
+// known (row -1: the whole file; empty key: not read yet; empty field: the whole row).
+std::string ConfigWhere(int row, std::string_view key, std::string_view field);
 
-    // "Config/EnemyTemplate.json: row 3 (key 2004): field "HP": expected a number"
-    std::string ToString() const;
-};
-
-using ConfigProblemList = std::vector<ConfigProblem>;
+// A problem of a table file; Text() reads
+// "Config/EnemyTemplate.json: row 3 (key 2004): field "HP": expected a number".
+engine::Problem ConfigProblem(std::string_view file, int row, std::string_view key, std::string_view field,
+                              std::string message);

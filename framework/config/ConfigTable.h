@@ -104,14 +104,14 @@ protected:
     // does not fit leaves the table as it was, and the reason is logged.
     bool ParseRemote(std::string_view text, std::string_view valueName) {
         if (IsBlank(text)) {
-            engine::Log::Debug("Config " + std::string(text) + " is empty");
+            engine::Log::Debug("Remote value " + std::string(valueName) + " is empty");
             return false;
         }
         TDerived fresh(EnumConfigInstance::Detached);
-        ConfigProblemList problems;
+        std::vector<engine::Problem> problems;
         if (fresh.Parse(text, valueName, EnumConfigParseMode::StopAtFirst, problems) !=
             EnumConfigLoadStatus::Loaded) {
-            engine::Log::Warning("Remote value " + problems.front().ToString());
+            engine::Log::Warning("Remote value " + problems.front().Text());
             return false;
         }
         for (size_t i = 0; i < fresh._rows.size(); ++i) {

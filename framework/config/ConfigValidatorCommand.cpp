@@ -1,7 +1,5 @@
 #include "framework/config/ConfigValidatorCommand.h"
 
-#include <filesystem>
-
 #include "framework/config/ConfigValidator.h"
 
 int ConfigValidatorCommand::Run(const std::vector<std::string>& args, std::ostream& out) {
@@ -21,17 +19,13 @@ int ConfigValidatorCommand::Run(const std::vector<std::string>& args, std::ostre
         out << "usage: validate_content <content-dir> [--strict-addresses]\n";
         return 2;
     }
-    std::error_code error;
-    if (!std::filesystem::is_directory(contentDir, error)) {
-        out << "error: " << contentDir << ": not a folder\n";
-        return 1;
-    }
-
     ConfigValidator validator(contentDir, options);
-    for (const auto& problem : validator.Run())
-        out << (problem.Severity == EnumConfigSeverity::Warning ? "warning: " : "error: ")
-            << problem.ToString() << '\n';
-    out << "validate_content: " << validator.ErrorCount() << " error(s), " << validator.WarningCount()
+    validator.Run();
+    for (const auto& problem : validator.Errors())
+        out << "error: " << problem.Text() << '\n';
+    for (const auto& problem : validator.Warnings())
+        out << "warning: " << problem.Text() << '\n';
+    out << "validate_content: " << validator.Errors().size() << " error(s), " << validator.Warnings().size()
         << " warning(s) in " << contentDir << '\n';
-    return validator.ErrorCount() == 0 ? 0 : 1;
+    return validator.Errors().empty() ? 0 : 1;
 }

@@ -20,10 +20,11 @@ bool GameConfigModule::HasFailed() {
     return self && self->_failed;
 }
 
-const std::string& GameConfigModule::LastError() {
-    static const std::string NONE;
+engine::Status GameConfigModule::LoadStatus() {
     const GameConfigModule* self = Instance();
-    return self ? self->_lastError : NONE;
+    if (self && self->_lastError)
+        return *self->_lastError;
+    return {};
 }
 
 void GameConfigModule::SetProgressHook(ProgressHook hook) {
@@ -39,13 +40,13 @@ void GameConfigModule::TestErrorTrack() {
         _trackEventHook(LOADING_FAIL_EVENT, LOADING_FAIL_KEY, LOADING_FAIL_VALUE);
 }
 
-void GameConfigModule::Fail(size_t index, const std::string& error) {
+void GameConfigModule::Fail(size_t index, const engine::Problem& problem) {
     const auto entries = ConfigCatalog::Loadable();
     const std::string table =
         index < entries.size() ? entries[index].TableName : _configs[index]->AssetName();
     _failed = true;
-    _lastError = "Config table " + table + " did not load: " + error;
-    engine::Log::Error(_lastError);
+    _lastError = engine::Problem("Config table " + table + " did not load: " + problem.Text());
+    engine::Log::Error(_lastError->Text());
 }
 
 engine::Routine GameConfigModule::LoadConfig() {
@@ -68,13 +69,13 @@ engine::Routine GameConfigModule::LoadConfig() {
         if (!config)
             continue;
 
-        const ConfigLoadResult result = ConfigLoader::LoadFromContent(*config);
+        const engine::Result<EnumConfigLoadStatus> result = ConfigLoader::LoadFromContent(*config);
         if (config->AssetLoadType() == EnumAssetLoadType::Addressable && _progressHook)
             _progressHook(n * i / n + 1);
-        if (result.Status == EnumConfigLoadStatus::Missing)
-            self->TestErrorTrack();
-        if (!result.Ok()) {
-            self->Fail(static_cast<size_t>(i), result.Error);
+        if (!result) {
+            if (result.Error().message.starts_with(ConfigLoader::MISSING))
+                self->TestErrorTrack();
+            self->Fail(static_cast<size_t>(i), result.Error());
             co_return;
         }
         config->SetIsLoaded(true);

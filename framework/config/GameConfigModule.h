@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Problem.h"
 #include "engine/core/Routine.h"
 #include "framework/config/BaseConfig.h"
 #include "framework/core/BaseModule.h"
@@ -31,12 +33,12 @@ public:
     // Number of loadable tables (26), 0 without the module.
     static int Count();
     // The load routine for the boot to run and wait for. It ends at the first table that does not
-    // load, with HasFailed() true and LastError() naming the table, file, row and field.
+    // load, with HasFailed() true and LoadStatus() naming the table, file, row and field.
     static engine::Routine LoadConfig();
 
     static bool HasFailed();
-    // Empty unless a table failed to load.
-    static const std::string& LastError();
+    // The problem of the table that failed to load; success until one has.
+    static engine::Status LoadStatus();
 
     static void SetProgressHook(ProgressHook hook);
     static void SetTrackEventHook(TrackEventHook hook);
@@ -47,10 +49,10 @@ public:
     const std::vector<std::unique_ptr<BaseConfig>>& Configs() const { return _configs; }
 
 private:
-    void Fail(size_t index, const std::string& error);
+    void Fail(size_t index, const engine::Problem& problem);
 
     std::vector<std::unique_ptr<BaseConfig>> _configs;
-    std::string _lastError;
+    std::optional<engine::Problem> _lastError;
     bool _failed = false;
 
     static inline ProgressHook _progressHook;

@@ -3,10 +3,9 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "framework/config/LocalPopupConfig.h"
-#include "framework/config/LocalPopupParamConfig.h"
-#include "framework/config/RemotePopupConfig.h"
-#include "framework/config/RemotePopupParamConfig.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/PopupParamTemplate.h"
+#include "framework/config/RemoteTemplate.h"
 
 std::unique_ptr<RemotePopupConfig> RemotePopupTables::_chance;
 std::unique_ptr<RemotePopupParamConfig> RemotePopupTables::_param;

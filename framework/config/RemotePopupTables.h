@@ -2,11 +2,9 @@
 #include <memory>
 #include <string_view>
 
+#include "framework/config/ConfigTables.h"
 #include "framework/config/PopupParamTemplate.h"
 #include "framework/config/RemoteTemplate.h"
-
-class RemotePopupConfig;
-class RemotePopupParamConfig;
 
 // Which popup tables are in force: the remote ones once both remote values were taken whole,
 // otherwise the local ones shipped with the game.

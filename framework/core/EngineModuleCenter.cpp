@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/Application.h"
+#include "engine/core/Assert.h"
 #include "framework/assets/AsyncLoadModule.h"
 #include "framework/core/EnginePoolCenter.h"
 #include "framework/core/LogModule.h"
@@ -11,20 +13,19 @@
 #include "framework/sound/SoundModule.h"
 #include "framework/ui/UIModule.h"
 
-namespace {
-std::unique_ptr<EngineModuleCenter>& Owned() {
-    static std::unique_ptr<EngineModuleCenter> owned;
-    return owned;
-}
-} // namespace
-
 EngineModuleCenter::EngineModuleCenter() = default;
-EngineModuleCenter::~EngineModuleCenter() = default;
+EngineModuleCenter::~EngineModuleCenter() {
+    // While the centre is still its class's instance: a module may use it on the way out.
+    ModuleCenter::Destroy(this);
+}
 
 void EngineModuleCenter::Create() {
-    Destroy();
-    Owned() = std::make_unique<EngineModuleCenter>();
-    EngineModuleCenter* center = Owned().get();
+    engine::Application* app = engine::Application::Instance();
+    ENGINE_ASSERT(app, "the module centre needs a running application");
+    if (!app)
+        return;
+    app->RemoveService<EngineModuleCenter>();
+    EngineModuleCenter* center = &app->AddService(std::make_unique<EngineModuleCenter>());
     center->AddModule<AsyncLoadModule>();
     center->AddModule<ArchiveModule>();
     center->AddModule<ScheduleModule>();
@@ -45,8 +46,6 @@ void EngineModuleCenter::LateUpdate() {
 }
 
 void EngineModuleCenter::Destroy() {
-    if (!Owned())
-        return;
-    ModuleCenter::Destroy(Owned().get());
-    Owned().reset();
+    if (engine::Application* app = engine::Application::Instance())
+        app->RemoveService<EngineModuleCenter>();
 }

@@ -1,6 +1,7 @@
 #include "framework/core/TimeCountingModule.h"
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/Time.h"
 #include "framework/core/GameMessagePool.h"
@@ -29,5 +30,7 @@ void TimeCountingModule::Update() {
 
 void TimeCountingModule::RecordPlayTime() {
     const int32_t minutes = ArchiveModule::Get<int32_t>(PLAYTIME_KEY, 0);
-    ArchiveModule::Set<int32_t>(PLAYTIME_KEY, minutes + 1);
+    // Held at the largest count rather than wrapped past it (a signed overflow).
+    if (minutes < std::numeric_limits<int32_t>::max())
+        ArchiveModule::Set<int32_t>(PLAYTIME_KEY, minutes + 1);
 }

@@ -91,7 +91,11 @@ bool ArchiveModule::WriteToDisk() {
     }
     if (!self->_holdsData)
         return false;
-    return self->_saveFile->Write(self->_cache);
+    if (engine::Status written = self->_saveFile->Write(self->_cache); !written) {
+        LogModule::Error(written.Error().Text());
+        return false;
+    }
+    return true;
 }
 
 const engine::SaveLoadResult* ArchiveModule::LastLoad() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/save/PreferenceStore.h"
 
@@ -79,8 +80,10 @@ bool GamePrefs::Save() {
     OpenStore& open = Current();
     if (!open.store || !open.dirty)
         return true;
-    if (!open.store->Save())
+    if (engine::Status saved = open.store->Save(); !saved) {
+        engine::Log::Error(saved.Error().Text());
         return false;
+    }
     open.dirty = false;
     return true;
 }

@@ -4,7 +4,8 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneObject.h"
-#include "framework/config/SoundConfig.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/SoundTemplate.h"
 #include "framework/core/ApplicationFocusMessage.h"
 #include "framework/core/ApplicationPauseMessage.h"
 #include "framework/core/CoroutineScript.h"

@@ -5,7 +5,8 @@
 #include <cctype>
 #include <string>
 
-#include "framework/config/TentacleConfig.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/TentacleTemplate.h"
 #include "framework/save/ArchiveModule.h"
 #include "framework/save/GamePrefs.h"
 #include "framework/ui/ConsoleCommandRegistry.h"

@@ -5,15 +5,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Settings.h"
 #include "framework/ui/LocalizationLanguage.h"
 
 int LocalizationDeviceLanguage::Get() {
     if (engine::Settings::Has(SETTING)) {
         const std::string text = engine::Settings::GetString(SETTING);
-        const auto value = nlohmann::json::parse(text, nullptr, false);
-        if (value.is_number_integer())
-            return value.get<int>();
+        const auto value = engine::ParseJson(text, SETTING);
+        if (value && value->is_number_integer())
+            return value->get<int>();
         return LocalizationLanguage::FromLocale(text);
     }
     int code = LocalizationLanguage::Unknown;

@@ -1,12 +1,11 @@
 #include "framework/ui/SpriteAtlas.h"
 
-#include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetAddress.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/ContentFile.h"
+#include "engine/core/JsonText.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 
@@ -25,17 +24,20 @@ bool ReadFloats(const nlohmann::json& value, float* out, std::size_t count) {
     return true;
 }
 
-std::string PicturePath(const std::string& contentRoot, const nlohmann::json& value, std::string& why) {
-    if (!value.is_string()) {
-        why = "is not a text";
-        return {};
-    }
+// The picture file an address names; the problem's message says why there is none.
+engine::Result<std::string> PicturePath(const std::string& contentRoot, const nlohmann::json& value) {
+    if (!value.is_string())
+        return engine::Problem("is not a text");
     const std::string address = value.get<std::string>();
-    if (!engine::AssetAddress::IsSafe(address, &why))
-        return {};
-    std::string path = engine::AssetAddress::Resolve(contentRoot, address, PICTURE_EXTENSIONS);
-    if (path.empty())
-        why = "names no picture (" + address + ")";
+    if (engine::Status safe = engine::AssetAddress::IsSafe(address); !safe)
+        return engine::Problem(safe.Error().message);
+    engine::Result<std::string> path =
+        engine::AssetAddress::Resolve(contentRoot, address, PICTURE_EXTENSIONS);
+    if (!path) {
+        // A folder or pipe in the picture's place is named; plain absence keeps the short message.
+        return engine::Problem(path.Error().file.empty() ? "names no picture (" + address + ")"
+                                                         : path.Error().Text());
+    }
     return path;
 }
 
@@ -46,51 +48,45 @@ std::shared_ptr<engine::Sprite> SpriteAtlas::GetSprite(std::string_view name) co
     return it == sprites.end() ? nullptr : it->second;
 }
 
-bool SpriteAtlas::Parse(const std::string& text, const std::string& fileName, const std::string& contentRoot,
-                        SpriteAtlas& out, std::string& error) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (!root.is_object()) {
-        error = fileName + ": not a JSON object";
-        return false;
-    }
+engine::Result<SpriteAtlas> SpriteAtlas::Parse(const std::string& text, const std::string& fileName,
+                                               const std::string& contentRoot) {
+    using engine::Problem;
+    auto parsed = engine::ParseJson(text, fileName);
+    if (!parsed)
+        return parsed.TakeError();
+    const nlohmann::json root = std::move(parsed).Value();
+    if (!root.is_object())
+        return Problem("not a JSON object", fileName);
+    SpriteAtlas out;
     std::shared_ptr<engine::Texture> texture;
     if (root.contains("texture")) {
-        std::string why;
-        const std::string path = PicturePath(contentRoot, root["texture"], why);
-        texture = path.empty() ? nullptr : engine::Texture::Load(path);
-        if (!texture) {
-            error = fileName + ": field texture " + (why.empty() ? "cannot be loaded" : why);
-            return false;
-        }
+        engine::Result<std::string> path = PicturePath(contentRoot, root["texture"]);
+        texture = path ? engine::Texture::Load(*path) : nullptr;
+        if (!texture)
+            return Problem("field texture " + (path ? "cannot be loaded" : path.Error().message), fileName);
     }
     const nlohmann::json& list = root.contains("sprites") ? root["sprites"] : nlohmann::json::array();
-    if (!list.is_array()) {
-        error = fileName + ": field sprites is not an array";
-        return false;
-    }
+    if (!list.is_array())
+        return Problem("field sprites is not an array", fileName);
     for (std::size_t i = 0; i < list.size(); ++i) {
         const nlohmann::json& entry = list[i];
-        const std::string where = fileName + ": sprite " + std::to_string(i) + ", field ";
-        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
-            error = where + "name is missing";
-            return false;
-        }
+        // "sprite 3, field name is missing": the entry and field lead the message.
+        const std::string field = "sprite " + std::to_string(i) + ", field ";
+        if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string())
+            return Problem(field + "name is missing", fileName);
         const std::string name = entry["name"].get<std::string>();
         std::shared_ptr<engine::Sprite> sprite;
         if (entry.contains("picture")) {
-            std::string why;
-            const std::string path = PicturePath(contentRoot, entry["picture"], why);
-            sprite = path.empty() ? nullptr : engine::Sprite::Load(path);
-            if (!sprite) {
-                error = where + "picture " + (why.empty() ? "cannot be loaded" : why);
-                return false;
-            }
+            engine::Result<std::string> path = PicturePath(contentRoot, entry["picture"]);
+            sprite = path ? engine::Sprite::Load(*path) : nullptr;
+            if (!sprite)
+                return Problem(field + "picture " + (path ? "cannot be loaded" : path.Error().message),
+                               fileName);
         } else {
             float rect[4];
-            if (!texture || !entry.contains("rect") || !ReadFloats(entry["rect"], rect, 4)) {
-                error = where + "rect is missing or not [x, y, w, h] over the atlas texture";
-                return false;
-            }
+            if (!texture || !entry.contains("rect") || !ReadFloats(entry["rect"], rect, 4))
+                return Problem(field + "rect is missing or not [x, y, w, h] over the atlas texture",
+                               fileName);
             sprite = std::make_shared<engine::Sprite>();
             sprite->texture = texture;
             sprite->rect = {rect[0], rect[1], rect[2], rect[3]};
@@ -98,39 +94,30 @@ bool SpriteAtlas::Parse(const std::string& text, const std::string& fileName, co
         sprite->name = name;
         float pivot[2];
         if (entry.contains("pivot")) {
-            if (!ReadFloats(entry["pivot"], pivot, 2)) {
-                error = where + "pivot is not [x, y]";
-                return false;
-            }
+            if (!ReadFloats(entry["pivot"], pivot, 2))
+                return Problem(field + "pivot is not [x, y]", fileName);
             sprite->pivot = {pivot[0], pivot[1]};
         }
-        if (entry.contains("border") && !ReadFloats(entry["border"], sprite->border, 4)) {
-            error = where + "border is not [left, bottom, right, top]";
-            return false;
-        }
+        if (entry.contains("border") && !ReadFloats(entry["border"], sprite->border, 4))
+            return Problem(field + "border is not [left, bottom, right, top]", fileName);
         out.sprites[name] = std::move(sprite);
     }
-    return true;
+    return out;
 }
 
 void SpriteAtlas::RegisterAssetKind(engine::AssetStore& store) {
     if (store.HasKind(ASSET_KIND))
         return;
     const std::string root = store.Root();
-    store.RegisterKind(ASSET_KIND, {EXTENSION},
-                       [root](const std::string& path, const std::string& address, std::shared_ptr<void>& out,
-                              std::string& error) {
-                           std::ifstream in(path, std::ios::binary);
-                           if (!in) {
-                               error = path + ": cannot be opened";
-                               return false;
-                           }
-                           std::ostringstream text;
-                           text << in.rdbuf();
-                           auto atlas = std::make_shared<SpriteAtlas>();
-                           if (!Parse(text.str(), address + EXTENSION, root, *atlas, error))
-                               return false;
-                           out = std::move(atlas);
-                           return true;
-                       });
+    store.RegisterKind(
+        ASSET_KIND, {EXTENSION},
+        [root](const std::string& path, const std::string& address) -> engine::Result<std::shared_ptr<void>> {
+            engine::Result<std::string> text = engine::ReadWholeFile(path);
+            if (!text)
+                return text.TakeError();
+            engine::Result<SpriteAtlas> atlas = Parse(text.Value(), address + EXTENSION, root);
+            if (!atlas)
+                return atlas.TakeError();
+            return std::shared_ptr<void>(std::make_shared<SpriteAtlas>(std::move(atlas).Value()));
+        });
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Problem.h"
+
 namespace engine {
 class AssetStore;
 struct Sprite;
@@ -25,9 +27,9 @@ struct SpriteAtlas {
     // Null when the atlas has no sprite of that name.
     std::shared_ptr<engine::Sprite> GetSprite(std::string_view name) const;
 
-    // False, with the file, entry and field named in error.
-    static bool Parse(const std::string& text, const std::string& fileName, const std::string& contentRoot,
-                      SpriteAtlas& out, std::string& error);
+    // The problem names the file, entry and field.
+    static engine::Result<SpriteAtlas> Parse(const std::string& text, const std::string& fileName,
+                                             const std::string& contentRoot);
     // Lets the store load atlases; nothing when it already can.
     static void RegisterAssetKind(engine::AssetStore& store);
 };

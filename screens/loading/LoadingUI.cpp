@@ -1,11 +1,12 @@
 #include "screens/loading/LoadingUI.h"
 
+#include "flow/boot/LoadingProxy.h"
 #include "screens/UILayerDefine.h"
 #include "screens/loading/LoadingUIControl.h"
 #include "screens/loading/LoadingUIView.h"
 
 LoadingUI::LoadingUI()
-    : BaseUI(TYPE, "LoadingPage", "UI/LoadingPage", UILayerDefine::TopLayer, EnumAssetLoadType::Addressable,
+    : BaseUI(TYPE, LoadingProxy::BOOT_PAGE, "UI/LoadingPage", UILayerDefine::TopLayer, EnumAssetLoadType::Addressable,
              true) {
     DoAddView<LoadingUIView>();
     DoAddControl<LoadingUIControl>();

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameApp.h"
 #include "app/GameModuleCenter.h"
-#include "app/Scenes.h"
 #include "engine/core/Application.h"
 #include "flow/GameStateModule.h"
 #include "flow/states/HomeState.h"
@@ -65,18 +65,18 @@ protected:
         g_trace.clear();
         coretest::AppTest::SetUp();
     }
-    void TearDown() override {
-        GameModuleCenter::Destroy();
-        EngineModuleCenter::Destroy();
-        coretest::AppTest::TearDown();
+    // What the main scene has before the centres start: screens preload their pages on routines
+    // through the asset store, and loaded templates are copied under the spawn pool.
+    void AddMainSceneParts() {
+        engine::AssetStore::Install(*_app);
+        engine::SceneObject::Create("CoroutineScript")->AddComponent<CoroutineScript>();
+        engine::SceneObject::Create("SpawnPool");
     }
 };
 
 TEST_F(ModuleCentreTest, BothCentresRegisterTheirModulesInTheFixedOrder) {
     coretest::LogLines log;
-    // Screens preload their pages on routines through the asset store, as in the main scene.
-    engine::AssetStore::Install(*_app);
-    engine::SceneObject::Create("CoroutineScript")->AddComponent<CoroutineScript>();
+    AddMainSceneParts();
     EngineModuleCenter::Create();
     GameModuleCenter::Create();
     EXPECT_EQ(NamesOf(EngineModuleCenter::Instance()),
@@ -102,6 +102,7 @@ TEST_F(ModuleCentreTest, BothCentresRegisterTheirModulesInTheFixedOrder) {
 }
 
 TEST_F(ModuleCentreTest, ASecondModuleOfARegisteredTypeIsIgnored) {
+    AddMainSceneParts();
     EngineModuleCenter::Create();
     GameModuleCenter::Create();
     GameModuleCenter* center = GameModuleCenter::Instance();
@@ -141,8 +142,7 @@ class MainSceneTest : public ModuleCentreTest {
 protected:
     // Boots to the main scene and adds the probes behind the real modules.
     void Boot() {
-        app::RegisterScenes(World());
-        World().LoadScene(app::BOOT_SCENE);
+        app::StartGame(*_app);
         Step(3);
         ASSERT_NE(EngineModuleCenter::Instance(), nullptr);
         ASSERT_NE(GameModuleCenter::Instance(), nullptr);
@@ -171,8 +171,12 @@ TEST_F(MainSceneTest, NothingIsTickedOrForwardedBeforeTheHomeState) {
 TEST_F(MainSceneTest, FromTheFirstHomeEntryEveryFrameTicksEngineModulesFirstInOrder) {
     Boot();
     coretest::LogLines log;
-    GameStateModule::ChangeState<HomeState>();
+    // The boot's own way home, so the tables the home screens read are loaded.
+    for (int i = 0; i < 600 && !GameStateModule::IsState<HomeState>(); ++i)
+        Step(1);
+    ASSERT_TRUE(GameStateModule::IsState<HomeState>()) << log.Dump();
     EXPECT_NE(log.Dump().find("All modules initialized"), std::string::npos);
+    g_trace.clear(); // home came part way through a frame
     Step(1);
     const std::vector<std::string> frame{"EngineProbeA.Update",     "EngineProbeB.Update",
                                          "GameProbeA.Update",       "GameProbeB.Update",

@@ -7,6 +7,7 @@
 #include "app/GameApp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "support/LogCapture.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 namespace {
@@ -35,9 +36,9 @@ TEST(RunGame, UnusableDataFolderFailsWithoutRunning) {
     o.frames = 5;
     o.dataDir = blocker + "/inside";
     o.contentDir = coretest::ContentDir();
-    coretest::LogLines log;
+    testsupport::ExpectErrors log{"cannot create data folder"};
     EXPECT_NE(app::RunGame(o), 0);
-    EXPECT_TRUE(log.HasError({"data folder"})) << log.Dump();
+    EXPECT_TRUE(log.HasError({"cannot create data folder", "inside"})) << log.Dump();
 }
 
 } // namespace

@@ -1,19 +1,24 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/GameApp.h"
 #include "app/MainScript.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/UIText.h"
 #include "flow/GameStateModule.h"
 #include "flow/LevelProgress.h"
+#include "flow/boot/LoadingProxy.h"
 #include "flow/states/GameStateEnterMessage.h"
 #include "flow/states/HomeState.h"
 #include "flow/states/LoadingState.h"
@@ -25,13 +30,15 @@
 #include "screens/dialogs/DevelopingUI.h"
 #include "screens/equipment/EquipmentUI.h"
 #include "screens/hud/HudUI.h"
+#include "screens/loading/BootErrorScreen.h"
 #include "screens/loading/LevelLoadingUI.h"
 #include "screens/loading/LoadingProgressGameMessage.h"
 #include "screens/loading/LoadingUI.h"
 #include "screens/mainpage/MainPageUI.h"
 #include "screens/story/StoryUI.h"
-#include "tests/e2e/GameSession.h"
+#include "support/LogCapture.h"
 #include "tests/engine/core/CoreTestSupport.h"
+#include "tests/support/GameSession.h"
 
 namespace {
 
@@ -191,6 +198,9 @@ TEST(BootToHome, FreshInstallReachesHomeAndTheNextRunReadsTheSave) {
     }
 }
 
+// Every line the broken table below gives: the table's, the loader's and the boot's.
+constexpr const char* BROKEN_TABLE_LINE = "Config/LevelTemplate.json: row 0 (key 1001): field \"LevelBGM\"";
+
 // A copy of the content folder with one table made unreadable.
 class BrokenContent {
 public:
@@ -212,14 +222,14 @@ private:
 TEST(BootToHome, BrokenTableStopsTheBootWithItsErrorOnTheBootPage) {
     BrokenContent content;
     coretest::TempDir data;
-    coretest::LogLines log;
+    testsupport::ExpectErrors log{BROKEN_TABLE_LINE};
     e2e::GameSession game(data.Path(), content.Path());
     ASSERT_TRUE(game.Initialized());
     game.StepUntil([] { return false; }, MAX_BOOT_FRAMES);
 
     ASSERT_TRUE(game.App().HasQuit());
     EXPECT_EQ(game.App().ExitCode(), 1);
-    EXPECT_TRUE(log.HasError({"LevelTemplate", "LevelBGM"})) << log.Dump();
+    EXPECT_TRUE(log.HasError({"Boot stopped", "LevelTemplate", "LevelBGM"})) << log.Dump();
     EXPECT_TRUE(GameStateModule::IsState<LoadingState>());
 
     LoadingUI* page = UIModule::GetUI<LoadingUI>();
@@ -233,6 +243,83 @@ TEST(BootToHome, BrokenTableStopsTheBootWithItsErrorOnTheBootPage) {
     EXPECT_NE(shown.find("LevelBGM"), std::string::npos) << shown;
 }
 
+// A content folder the boot cannot show its page from: none, an empty one, or a copy of the
+// game's whose boot page is gone or cannot be built.
+class BootFaultContent {
+public:
+    enum class Fault { NoFolder, EmptyFolder, NoBootPage, UnknownPagePart };
+    explicit BootFaultContent(Fault fault) {
+        if (fault == Fault::NoFolder)
+            return;
+        if (fault == Fault::EmptyFolder) {
+            std::filesystem::create_directories(Path());
+            return;
+        }
+        std::filesystem::copy(coretest::ContentDir(), Path(), std::filesystem::copy_options::recursive);
+        const std::string page = Path() + "/" + LoadingProxy::BOOT_PAGE + ".prefab.json";
+        if (fault == Fault::NoBootPage)
+            std::filesystem::remove(page);
+        else
+            std::ofstream(page, std::ios::trunc)
+                << R"({"name": "LoadingPage", "components": [{"type": "NoSuchComponent"}]})";
+    }
+    std::string Path() const { return _dir.Path() + "/content"; }
+
+private:
+    coretest::TempDir _dir;
+};
+
+// When the boot page cannot show the error, a screen built in code does; a headless run ends
+// with exit code 1.
+TEST(BootToHome, WithoutABootPageTheErrorShowsOnAScreenOfItsOwn) {
+    using Fault = BootFaultContent::Fault;
+    // Without content the settings, the screens' root and the analytics keys are missing too.
+    const std::initializer_list<std::string_view> noContent = {"the content folder is",
+                                                               "\"UI/UIRoot\"",
+                                                               "Setting \"save.password\" is missing",
+                                                               "\"analytics.event_tokens\" is missing",
+                                                               "no app key is set",
+                                                               "no app token is set"};
+    const std::initializer_list<std::string_view> badPage = {"\"LoadingPage\"", "path :UI/LoadingPage",
+                                                             "\"NoSuchComponent\""};
+    struct Case {
+        Fault fault;
+        std::initializer_list<std::string_view> expected; // pieces of every warning and error line
+        const char* stopped;                              // in the log's "Boot stopped" line and on screen
+    };
+    const Case cases[] = {
+        {Fault::NoFolder, noContent, "the content folder is missing"},
+        {Fault::EmptyFolder, noContent, "the content folder is empty"},
+        {Fault::NoBootPage, badPage,
+         "the boot page did not load: no template asset at address \"LoadingPage\""},
+        {Fault::UnknownPagePart, badPage,
+         "the boot page cannot be built: LoadingPage: node \"LoadingPage\": unknown component type "
+         "\"NoSuchComponent\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stopped);
+        BootFaultContent content(c.fault);
+        coretest::TempDir data;
+        testsupport::ExpectErrors log(c.expected);
+        e2e::GameSession game(data.Path(), content.Path());
+        ASSERT_TRUE(game.Initialized());
+        game.StepUntil([] { return false; }, MAX_BOOT_FRAMES);
+
+        ASSERT_TRUE(game.App().HasQuit());
+        EXPECT_EQ(game.App().ExitCode(), 1);
+        EXPECT_TRUE(log.HasError({"Boot stopped", c.stopped})) << log.Dump();
+        EXPECT_TRUE(GameStateModule::IsState<LoadingState>());
+        engine::SceneObject* screen =
+            engine::World::Current()->ActiveScene().Find(BootErrorScreen::OBJECT_NAME);
+        ASSERT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->ActiveInHierarchy());
+        engine::SceneObject* text = screen->Find(BootErrorScreen::TEXT_NAME);
+        ASSERT_NE(text, nullptr);
+        const std::string shown = text->GetComponent<engine::UIText>()->GetText();
+        EXPECT_NE(shown.find(c.stopped), std::string::npos) << shown;
+    }
+}
+
 TEST(BootToHome, TheGameProgramEndsWithTheBootResult) {
     struct Case {
         bool brokenTable;
@@ -243,6 +330,9 @@ TEST(BootToHome, TheGameProgramEndsWithTheBootResult) {
         BrokenContent broken;
         coretest::TempDir data;
         coretest::LogLines log;
+        std::optional<testsupport::ExpectErrors> expected;
+        if (c.brokenTable)
+            expected.emplace(std::initializer_list<std::string_view>{BROKEN_TABLE_LINE});
         engine::AppOptions options;
         options.headless = true;
         options.frames = MAX_BOOT_FRAMES;

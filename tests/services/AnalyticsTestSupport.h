@@ -17,6 +17,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/MemoryAnalyticsSink.h"
 #include "framework/save/GamePrefs.h"
+#include "services/TrackDefine.h"
 #include "services/TrackHelper.h"
 
 // A fresh data folder, a memory sink and known settings for every analytics test.
@@ -33,7 +34,7 @@ protected:
         _previousDataDir = engine::Paths::DataDir();
         engine::Paths::SetDataDir(_dataDir.string());
         engine::Settings::Clear();
-        engine::Settings::Set("analytics.event_tokens", nlohmann::json{{"level_finish", FINISH_TOKEN}});
+        engine::Settings::Set(TrackDefine::TOKEN_SETTING, EveryToken());
         engine::Settings::Set(TrackHelper::APP_KEY_SETTING, "TestProductAnalyticsKey0000000001");
         engine::Settings::Set(TrackHelper::APP_TOKEN_SETTING, "testtoken001");
         engine::Time::Reset();
@@ -48,6 +49,19 @@ protected:
         engine::Paths::SetDataDir(_previousDataDir);
         std::error_code error;
         std::filesystem::remove_all(_dataDir, error);
+    }
+
+    // A token for every event that has one, as the shipped settings give: the finish event's
+    // is known to the tests.
+    static nlohmann::json EveryToken() {
+        nlohmann::json tokens = nlohmann::json::object();
+        int next = 0;
+        for (const char* event : TrackDefine::TokenEvents()) {
+            const std::string number = std::to_string(next++);
+            tokens[event] = "tok" + std::string(3 - number.size(), '0') + number;
+        }
+        tokens[TrackDefine::LEVEL_FINISH] = FINISH_TOKEN;
+        return tokens;
     }
 
     // Starts the hub on a new memory sink, as a fresh start of the game would.

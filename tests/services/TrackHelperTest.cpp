@@ -12,6 +12,7 @@
 #include "services/TrackDefine.h"
 #include "services/TrackParamDefine.h"
 #include "services/TrackPropertyDefine.h"
+#include "support/LogCapture.h"
 #include "tests/services/AnalyticsTestSupport.h"
 
 namespace {
@@ -48,7 +49,7 @@ TEST_F(AnalyticsTest, AnEventReachesEachKitWithItsParametersAsThatKitTakesThem) 
         const char* event;
         bool toSecondKit; // only events with a token in the table
     };
-    for (const Case& c : {Case{TrackDefine::LEVEL_FINISH, true}, Case{TrackDefine::LEVEL_START, false}}) {
+    for (const Case& c : {Case{TrackDefine::LEVEL_FINISH, true}, Case{TrackDefine::DIZUD_IAP, false}}) {
         _sink->Clear();
         EventTrackData* data = TrackHelper::Alloc(c.event);
         ASSERT_NE(data, nullptr);
@@ -329,13 +330,25 @@ TEST(AnalyticsSettingsTest, BadTokenEntriesAreDroppedWithAWarning) {
                                                           {"ad_user", "abc124"}, // has no token
                                                           {"level_retry", 12},
                                                       });
-    EXPECT_EQ(TrackDefine::LoadTokenMapper(), 1u);
+    {
+        testsupport::ExpectErrors warnings{"\"analytics.event_tokens\": event \"ad_user\" has no token",
+                                           "the token of \"level_finish\" is not six",
+                                           "the token of \"level_retry\" is not six",
+                                           "\"analytics.event_tokens\" has no token for:"};
+        EXPECT_EQ(TrackDefine::LoadTokenMapper(), 1u);
+        EXPECT_TRUE(warnings.Has(engine::LogLevel::Warning, {"\"ad_user\"", "entry ignored"}));
+        EXPECT_TRUE(warnings.Has(engine::LogLevel::Warning, {"\"level_finish\"", "entry ignored"}));
+        EXPECT_TRUE(warnings.Has(engine::LogLevel::Warning, {"\"level_retry\"", "entry ignored"}));
+        // The three entries, and one line for the token events left without.
+        EXPECT_EQ(warnings.Warnings(), 4u) << warnings.Dump();
+    }
     ASSERT_NE(TrackDefine::TokenOf("level_start"), nullptr);
     EXPECT_EQ(*TrackDefine::TokenOf("level_start"), "abc123");
     for (const char* dropped : {"level_finish", "ad_user", "level_retry"})
         EXPECT_EQ(TrackDefine::TokenOf(dropped), nullptr) << dropped;
     engine::Settings::Clear();
-    TrackDefine::LoadTokenMapper();
+    testsupport::ExpectErrors emptied{"\"analytics.event_tokens\" is missing"};
+    TrackDefine::LoadTokenMapper(); // leaves no table behind for the next test
 }
 
 TEST_F(AnalyticsTest, ANewRunInAnotherDataFolderStartsTheKitsThere) {

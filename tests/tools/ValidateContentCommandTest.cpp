@@ -39,7 +39,8 @@ TEST(ValidateContentCommandTest, StrictAddressesTurnMissingAssetsIntoErrors) {
     ConfigContentFolder folder;
     folder.CopyRealContent();
     folder.Write("Config/SoundTemplate.json", R"([{"Key": 5001, "Resource": "Audio/None"}])");
-    folder.Write("Config/LevelTemplate.json", "[]");
+    // The game needs a level; this one plays the only sound left.
+    folder.Write("Config/LevelTemplate.json", R"([{"ID": 1001, "LevelBGM": 5001}])");
     folder.Write("Config/StoryTemplate.json", "[]");
     folder.Write("Config/AnimationTemplate.json", "[]");
     std::ostringstream loose, strict;

@@ -35,11 +35,12 @@ bool MakeOne(const fs::path& input, const fs::path& outDir) {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    std::string skeleton, error;
-    if (!engine::SkeletonMaker::Make(text.str(), input.string(), skeleton, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    engine::Result<std::string> made = engine::SkeletonMaker::MakeText(text.str(), input.string());
+    if (!made) {
+        std::fprintf(stderr, "%s\n", made.Error().Text().c_str());
         return false;
     }
+    const std::string& skeleton = *made;
     fs::path out = (outDir.empty() ? input.parent_path() : outDir) / OutputName(input);
     fs::path temp = out;
     temp += ".tmp";

@@ -27,9 +27,7 @@ protected:
         o.contentDir = (_root / "content").string();
         app = std::make_unique<engine::Application>(o);
         ASSERT_TRUE(app->Init());
-        engine::TweenManager::Instance().Clear();
-        engine::TweenManager::Instance().SeedShakes(7);
-        engine::TweenManager::Install(*app);
+        engine::TweenManager::Install(*app).SeedShakes(7);
         engine::Time::SetTimeScale(1);
     }
     void TearDown() override {

@@ -64,11 +64,11 @@ TEST(AnimationCurve, WrapModesBeforeAndAfterTheKeys) {
 }
 
 TEST(AnimationCurve, ReadsJsonWithShortKeysAndWrapModes) {
-    std::string error;
-    auto curve = AnimationCurve::Parse(
+    auto read = AnimationCurve::Parse(
         R"({"keys": [[0, 0], [1, 2, 2, "inf"], [2, 4]], "preWrap": "clamp", "postWrap": "loop"})",
-        "Fold.json", &error);
-    ASSERT_TRUE(curve) << error;
+        "Fold.json");
+    ASSERT_TRUE(read) << read.Error().Text();
+    const auto& curve = *read;
     ASSERT_EQ(curve->Keys().size(), 3u);
     EXPECT_NEAR(curve->Evaluate(0.5f), 1, 1e-5f); // short keys get straight-line tangents
     EXPECT_EQ(curve->Evaluate(1.5f), 2);          // step out of the middle key
@@ -90,8 +90,9 @@ TEST(AnimationCurve, BrokenJsonNamesFileAndField) {
         {R"({"keys": [)", "not valid JSON"},
     };
     for (const Bad& c : cases) {
-        std::string error;
-        EXPECT_FALSE(AnimationCurve::Parse(c.text, "Curves/Fold.json", &error)) << c.text;
+        auto curve = AnimationCurve::Parse(c.text, "Curves/Fold.json");
+        ASSERT_FALSE(curve) << c.text;
+        std::string error = curve.Error().Text();
         EXPECT_NE(error.find("Curves/Fold.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
     }

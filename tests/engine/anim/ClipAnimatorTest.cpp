@@ -8,6 +8,7 @@
 #include "engine/anim/ClipController.h"
 #include "engine/anim/ClipPropertyRegistry.h"
 #include "engine/core/SceneObject.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -39,9 +40,9 @@ protected:
     void SetUp() override {
         AnimTestApp::SetUp();
         ClipPropertyRegistry::Register("test.alpha", [](SceneObject&, float v) { g_alpha = v; });
-        std::string error;
-        controller = ClipController::Parse(CONTROLLER, "Anim/Card.clips.json", &error);
-        ASSERT_TRUE(controller) << error;
+        auto parsed = ClipController::Parse(CONTROLLER, "Anim/Card.clips.json");
+        ASSERT_TRUE(parsed) << parsed.Error().Text();
+        controller = *parsed;
         root = SceneObject::Create("Card");
         icon = SceneObject::Create("Icon", root);
         glow = SceneObject::Create("Glow", icon);
@@ -102,7 +103,9 @@ TEST_F(ClipAnimatorTest, SpeedZeroSamplesAtTheGivenNormalisedTime) {
 
 TEST_F(ClipAnimatorTest, UnknownStateIsRefusedAndChangesNothing) {
     Frames(1);
+    testsupport::ExpectErrors expect({"no state \"Missing\""});
     EXPECT_FALSE(animator->Play("Missing"));
+    EXPECT_TRUE(expect.Has(engine::LogLevel::Warning, {"ClipAnimator", "no state \"Missing\""}));
     EXPECT_EQ(animator->CurrentState(), "Idle");
 }
 
@@ -123,8 +126,9 @@ TEST(ClipController, BrokenJsonNamesFileAndField) {
         {R"({"clips": [], "defaultState": "Nope"})", "defaultState"},
     };
     for (const Bad& c : cases) {
-        std::string error;
-        EXPECT_FALSE(ClipController::Parse(c.text, "Anim/Card.clips.json", &error)) << c.text;
+        auto parsed = ClipController::Parse(c.text, "Anim/Card.clips.json");
+        ASSERT_FALSE(parsed) << c.text;
+        std::string error = parsed.Error().Text();
         EXPECT_NE(error.find("Anim/Card.clips.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
     }

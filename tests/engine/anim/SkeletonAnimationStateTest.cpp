@@ -7,7 +7,7 @@
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimationState.h"
 #include "engine/anim/SkeletonFixture.h"
-#include "engine/save/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -222,14 +222,15 @@ TEST(SkeletonAnimationState, ReplacingAnEntryBeforeItRanSkipsItsFade) {
 }
 
 TEST(SkeletonAnimationState, UnknownAnimationOrTrackIsRefusedWithAnError) {
-    LogCapture logs;
     Player p;
     p.state.SetAnimation(0, "up", true);
+    testsupport::ExpectErrors logs({"no animation \"fly\"", "no track"});
     EXPECT_EQ(p.state.SetAnimation(0, "fly", true), nullptr);
     EXPECT_TRUE(logs.Has(LogLevel::Error, {"Fixture.skel.json", "no animation \"fly\""}));
     EXPECT_EQ(p.state.SetAnimation(3, "up", true), nullptr);
     EXPECT_EQ(p.state.AddAnimation(-1, "up", true, 0), nullptr);
     EXPECT_TRUE(logs.Has(LogLevel::Error, {"no track 3"}));
+    EXPECT_TRUE(logs.Has(LogLevel::Error, {"no track -1"}));
     EXPECT_EQ(p.state.GetCurrent(0)->Animation()->Name, "up");
 }
 

@@ -11,7 +11,7 @@
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneObject.h"
-#include "engine/save/LogCapture.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -80,20 +80,19 @@ TEST_F(SkeletonComponentTest, FollowerSitsOnTheBoneOfAMirroredTurnedObject) {
     EXPECT_NEAR(p.z, -2, 1e-4f);
     float turn = std::remainder(marker->GetTransform().EulerAngles().z - 180.0f, 360.0f);
     EXPECT_NEAR(turn, 0, 1e-2f);
-    LogCapture logs;
+    testsupport::ExpectErrors logs({"no bone \"tail\""});
     EXPECT_FALSE(follower->Bind(anim, "tail"));
     EXPECT_TRUE(logs.Has(LogLevel::Error, {"no bone \"tail\""}));
 }
 
 TEST_F(SkeletonComponentTest, TemplateLoadsTheSkeletonByAddress) {
-    std::string error;
     auto tpl = ObjectTemplate::Parse(R"({"name": "Crab", "components": [
         {"type": "SkeletonAnimation", "skeleton": "Skeletons/Fixture", "animation": "half", "loop": true,
          "skin": "Damaged", "timeScale": 2, "color": "#ff000080"},
         {"type": "SkeletonRenderer", "sortingOrder": 4, "sortingLayer": "Enemy"}]})",
-                                     "Crab.prefab.json", &error);
-    ASSERT_NE(tpl, nullptr) << error;
-    SceneObject* obj = tpl->Instantiate();
+                                     "Crab.prefab.json");
+    ASSERT_TRUE(tpl) << tpl.Error().Text();
+    SceneObject* obj = (*tpl)->Instantiate();
     ASSERT_NE(obj, nullptr);
     auto* anim = obj->GetComponent<SkeletonAnimation>();
     ASSERT_NE(anim, nullptr);
@@ -121,7 +120,8 @@ TEST_F(SkeletonComponentTest, TemplateLoadsTheSkeletonByAddress) {
 }
 
 TEST_F(SkeletonComponentTest, BadSkeletonAddressLogsAndStaysEmpty) {
-    LogCapture logs;
+    // The store reports the failed load, and the component says which skeleton it could not get.
+    testsupport::ExpectErrors logs({"Skeletons/Broken", "Skeletons/Missing"});
     for (const char* address : {"Skeletons/Broken", "Skeletons/Missing"}) {
         SceneObject* obj = SceneObject::Create("Figure");
         auto* anim = obj->AddComponent<SkeletonAnimation>();

@@ -56,10 +56,9 @@ inline const char* SKELETON_FIXTURE = R"({
 })";
 
 inline std::shared_ptr<engine::SkeletonData> LoadFixture() {
-    std::string error;
-    auto data = engine::SkeletonData::Parse(SKELETON_FIXTURE, "Fixture.skel.json", error);
-    EXPECT_NE(data, nullptr) << error;
-    return data;
+    auto data = engine::SkeletonData::Parse(SKELETON_FIXTURE, "Fixture.skel.json");
+    EXPECT_TRUE(data) << data.Error().Text();
+    return data ? *data : nullptr;
 }
 
 constexpr float FRAME = 1.0f / 60.0f;

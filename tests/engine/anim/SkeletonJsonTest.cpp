@@ -92,9 +92,9 @@ TEST(SkeletonJson, BrokenFilesNameTheFileAndField) {
     for (const BrokenCase& c : cases) {
         Json j = good;
         c.breakIt(j);
-        std::string error;
-        auto d = SkeletonData::Parse(j.dump(), "Bad.skel.json", error);
-        EXPECT_EQ(d, nullptr) << c.what;
+        auto d = SkeletonData::Parse(j.dump(), "Bad.skel.json");
+        ASSERT_FALSE(d) << c.what;
+        std::string error = d.Error().Text();
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.what << ": " << error;
         EXPECT_EQ(error.rfind("Bad.skel.json: ", 0), 0u) << c.what << ": " << error;
     }
@@ -103,8 +103,9 @@ TEST(SkeletonJson, BrokenFilesNameTheFileAndField) {
 TEST(SkeletonJson, TruncatedTextIsAnErrorNotACrash) {
     std::string text = SKELETON_FIXTURE;
     for (size_t cut : {size_t(0), size_t(1), text.size() / 3, text.size() / 2, text.size() - 2}) {
-        std::string error;
-        EXPECT_EQ(SkeletonData::Parse(text.substr(0, cut), "Cut.skel.json", error), nullptr);
+        auto d = SkeletonData::Parse(text.substr(0, cut), "Cut.skel.json");
+        ASSERT_FALSE(d);
+        std::string error = d.Error().Text();
         EXPECT_NE(error.find("Cut.skel.json: not valid JSON"), std::string::npos) << error;
     }
 }

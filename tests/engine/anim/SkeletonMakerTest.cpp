@@ -54,11 +54,12 @@ struct Posed {
 };
 
 Posed Pose(const char* animation, float time) {
-    std::string text, error;
-    EXPECT_TRUE(SkeletonMaker::Make(CREATURE, "Critter.creature.json", text, error)) << error;
+    auto text = SkeletonMaker::MakeText(CREATURE, "Critter.creature.json");
+    EXPECT_TRUE(text) << text.Error().Text();
     Posed p;
-    p.data = SkeletonData::Parse(text, "Critter.skel.json", error);
-    EXPECT_NE(p.data, nullptr) << error;
+    auto data = SkeletonData::Parse(text ? *text : std::string(), "Critter.skel.json");
+    EXPECT_TRUE(data) << data.Error().Text();
+    p.data = data ? *data : nullptr;
     p.skeleton = std::make_unique<Skeleton>(p.data);
     SkeletonAnimationState state(p.data);
     state.SetAnimation(0, animation, true);
@@ -122,9 +123,11 @@ TEST(SkeletonMaker, BadDescriptionsNameTheFileAndField) {
         const char* text;
         const char* expected;
     };
+    const std::string tooDeep = "{\"name\": " + std::string(200, '[') + std::string(200, ']') + "}";
     const Case cases[] = {
         {"[1]", "Bad.creature.json: (root): expected an object"},
         {"{\"name\": \"x\", \"parts\": []", "Bad.creature.json: not valid JSON"},
+        {tooDeep.c_str(), "Bad.creature.json: nested deeper than 128 at byte 136"},
         {R"({"name": "x", "animations": {}})", "parts: expected a list"},
         {R"({"name": "x", "parts": [{"name": "a", "parent": "b"}], "animations": {"i": {}}})",
          "parts[0].parent: no part \"b\" before this one"},
@@ -146,8 +149,9 @@ TEST(SkeletonMaker, BadDescriptionsNameTheFileAndField) {
          "does not read back"},
     };
     for (const Case& c : cases) {
-        std::string text, error;
-        EXPECT_FALSE(SkeletonMaker::Make(c.text, "Bad.creature.json", text, error)) << c.text;
+        auto made = SkeletonMaker::MakeText(c.text, "Bad.creature.json");
+        ASSERT_FALSE(made) << c.text;
+        std::string error = made.Error().Text();
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.text << "\n" << error;
         EXPECT_EQ(error.rfind("Bad.creature.json: ", 0), 0u) << error;
     }
@@ -188,10 +192,11 @@ TEST(SkeletonMaker, OverlappingMotionsCombine) {
         anims[std::string(c.name) + "1"] = {{"duration", 1}, {"motions", {first}}};
         anims[std::string(c.name) + "2"] = {{"duration", 1}, {"motions", {second}}};
     }
-    std::string text, error;
-    ASSERT_TRUE(SkeletonMaker::Make(description.dump(), "Overlap.creature.json", text, error)) << error;
-    auto data = SkeletonData::Parse(text, "Overlap.skel.json", error);
-    ASSERT_NE(data, nullptr) << error;
+    auto text = SkeletonMaker::MakeText(description.dump(), "Overlap.creature.json");
+    ASSERT_TRUE(text) << text.Error().Text();
+    auto parsed = SkeletonData::Parse(*text, "Overlap.skel.json");
+    ASSERT_TRUE(parsed) << parsed.Error().Text();
+    std::shared_ptr<SkeletonData> data = *parsed;
 
     auto ascending = [](const auto& keys) {
         for (size_t i = 1; i < keys.size(); ++i)
@@ -254,14 +259,14 @@ TEST(SkeletonMaker, ContentSkeletonsAreUpToDate) {
             name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0)
             continue;
         fs::path skel = folder / (name.substr(0, name.size() - suffix.size()) + ".skel.json");
-        std::string made, error;
-        ASSERT_TRUE(SkeletonMaker::Make(ReadText(entry.path()), name, made, error)) << error;
-        EXPECT_EQ(made, ReadText(skel)) << skel << " is stale: run make_skeleton on " << name;
-        auto data = SkeletonData::Parse(made, skel.filename().string(), error);
-        ASSERT_NE(data, nullptr) << error;
+        auto made = SkeletonMaker::MakeText(ReadText(entry.path()), name);
+        ASSERT_TRUE(made) << made.Error().Text();
+        EXPECT_EQ(*made, ReadText(skel)) << skel << " is stale: run make_skeleton on " << name;
+        auto data = SkeletonData::Parse(*made, skel.filename().string());
+        ASSERT_TRUE(data) << data.Error().Text();
         auto description = nlohmann::json::parse(ReadText(entry.path()));
         for (auto it = description["animations"].begin(); it != description["animations"].end(); ++it)
-            EXPECT_NE(data->FindAnimation(it.key()), nullptr) << name << ": " << it.key();
+            EXPECT_NE((*data)->FindAnimation(it.key()), nullptr) << name << ": " << it.key();
         ++checked;
     }
     EXPECT_GE(checked, 3);

@@ -10,6 +10,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
+#include "support/LogCapture.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -51,9 +52,9 @@ protected:
 
 TEST(AssetAddressTest, RefusesAddressesThatLeaveContent) {
     for (const char* bad : {"", "../x", "Config/../../x", "/etc/passwd", "C:/x", "Config\\x", ".."})
-        EXPECT_FALSE(AssetAddress::IsSafe(bad)) << bad;
+        EXPECT_FALSE(AssetAddress::IsSafe(bad).Ok()) << bad;
     for (const char* good : {"Config/EnemyTemplate", "a..b/c", "LevelData/1001"})
-        EXPECT_TRUE(AssetAddress::IsSafe(good)) << good;
+        EXPECT_TRUE(AssetAddress::IsSafe(good).Ok()) << good;
 }
 
 TEST_F(AssetStoreTest, LoadCompletesOnALaterFrameAndIsShared) {
@@ -77,9 +78,12 @@ TEST_F(AssetStoreTest, LoadCompletesOnALaterFrameAndIsShared) {
 }
 
 TEST_F(AssetStoreTest, MissingAndRefusedAddressesFailWithAReason) {
+    testsupport::ExpectErrors expect({"\"Config/Nothing\"", "\"../secret\""});
     auto missing = store->LoadAsync<TextAsset>("Config/Nothing");
     auto refused = store->LoadAsync<TextAsset>("../secret");
     app->Step();
+    EXPECT_TRUE(expect.HasError({"no text asset at address \"Config/Nothing\""}));
+    EXPECT_TRUE(expect.HasError({"refused address \"../secret\""}));
     EXPECT_EQ(missing.Status(), AssetStatus::Failed);
     EXPECT_NE(missing.Error().find("Config/Nothing"), std::string::npos);
     EXPECT_EQ(refused.Status(), AssetStatus::Failed);

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/SceneObject.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST_F(AudioClipAssetTest, ClipsLoadByAddressAndPlayForTheirLength) {
 }
 
 TEST_F(AudioClipAssetTest, ABrokenDescriptorFailsTheLoadWithFileAndField) {
-    audiotest::LogLines log;
+    testsupport::ExpectErrors log({"Broken.json", "\"Sound/Nothing\""});
     auto handle = _store->LoadAsync<AudioClip>("Sound/Broken");
     for (int i = 0; i < 5 && !handle.IsDone(); ++i)
         Frames(1);
@@ -61,6 +62,7 @@ TEST_F(AudioClipAssetTest, ABrokenDescriptorFailsTheLoadWithFileAndField) {
     for (int i = 0; i < 5 && !missing.IsDone(); ++i)
         Frames(1);
     EXPECT_FALSE(missing.Succeeded());
+    EXPECT_TRUE(log.HasError({"no audio clip asset at address \"Sound/Nothing\""}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,13 @@
 namespace {
 
 using engine::AudioClipLoader;
-using engine::LogLevel;
+
+// The clip a file makes; a failure names its problem.
+std::shared_ptr<engine::AudioClip> Load(const std::string& path) {
+    auto clip = AudioClipLoader::LoadFile(path);
+    EXPECT_TRUE(clip) << clip.Error().Text();
+    return clip ? *clip : nullptr;
+}
 
 void Put16(std::vector<uint8_t>& b, uint32_t v) {
     b.push_back(static_cast<uint8_t>(v));
@@ -74,7 +81,7 @@ TEST(AudioClipLoader, ReadsWavSamplesInAnyCommonFormat) {
     std::vector<uint8_t> pcm16;
     for (int i = 0; i < 4000; ++i)
         Put16(pcm16, static_cast<uint32_t>(static_cast<uint16_t>(i * 8 - 16000)));
-    auto clip = AudioClipLoader::LoadFile(dir.Write("tone.wav", Wav(8000, 1, 16, pcm16)));
+    auto clip = Load(dir.Write("tone.wav", Wav(8000, 1, 16, pcm16)));
     ASSERT_TRUE(clip);
     EXPECT_TRUE(clip->HasPcm());
     EXPECT_EQ(clip->SampleRate(), 8000);
@@ -89,7 +96,7 @@ TEST(AudioClipLoader, ReadsWavSamplesInAnyCommonFormat) {
         pcm8.push_back(128);
         pcm8.push_back(255);
     }
-    auto stereo = AudioClipLoader::LoadFile(dir.Write("STEREO.WAV", Wav(11025, 2, 8, pcm8)));
+    auto stereo = Load(dir.Write("STEREO.WAV", Wav(11025, 2, 8, pcm8)));
     ASSERT_TRUE(stereo);
     EXPECT_EQ(stereo->Channels(), 2);
     EXPECT_EQ(stereo->Frames(), 1102);
@@ -105,7 +112,7 @@ TEST(AudioClipLoader, ReadsOggLengthFromTheStreamWithoutDecoding) {
     vorbis.push_back(2);
     Put32(vorbis, 22050);
     vorbis.resize(30, 0);
-    auto clip = AudioClipLoader::LoadFile(dir.Write("music.ogg", Ogg(vorbis, 33075)));
+    auto clip = Load(dir.Write("music.ogg", Ogg(vorbis, 33075)));
     ASSERT_TRUE(clip);
     EXPECT_FALSE(clip->HasPcm());
     EXPECT_EQ(clip->Channels(), 2);
@@ -120,7 +127,7 @@ TEST(AudioClipLoader, ReadsOggLengthFromTheStreamWithoutDecoding) {
     Put16(opus, 312); // pre-skip
     Put32(opus, 44100);
     opus.resize(19, 0);
-    auto voice = AudioClipLoader::LoadFile(dir.Write("voice.ogg", Ogg(opus, 48312)));
+    auto voice = Load(dir.Write("voice.ogg", Ogg(opus, 48312)));
     ASSERT_TRUE(voice);
     EXPECT_DOUBLE_EQ(voice->Length(), 1.0);
 }
@@ -131,6 +138,7 @@ TEST(AudioClipLoader, BadFilesGiveAnErrorNamingTheFile) {
     std::vector<uint8_t> headerOnly;
     PutText(headerOnly, "OggS");
     std::vector<uint8_t> noVorbis = OggPage(1, 0, std::vector<uint8_t>(30, 9));
+    std::filesystem::create_directory(dir.File("folder.wav"));
     struct Case {
         std::string path;
         const char* says;
@@ -141,23 +149,22 @@ TEST(AudioClipLoader, BadFilesGiveAnErrorNamingTheFile) {
         {dir.Write("broken.ogg", headerOnly), "not an Ogg stream"},
         {dir.Write("flac.ogg", noVorbis), "neither Vorbis nor Opus"},
         {dir.Write("song.mp3", junk), "unknown audio file kind"},
-        {dir.File("missing.wav"), "cannot open audio file"},
+        {dir.File("missing.wav"), "does not exist"},
+        {dir.File("folder.wav"), "is a folder"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
-        audiotest::LogLines log;
-        std::string error;
-        EXPECT_EQ(AudioClipLoader::LoadFile(c.path, &error), nullptr);
+        auto clip = AudioClipLoader::LoadFile(c.path);
+        ASSERT_FALSE(clip);
+        std::string error = clip.Error().Text();
         EXPECT_NE(error.find(c.path), std::string::npos) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
-        EXPECT_TRUE(log.Has(LogLevel::Error, {c.path, c.says}));
     }
 }
 
 TEST(AudioClipLoader, SynthDescriptorBecomesAPcmClip) {
     audiotest::TempDir dir;
-    auto clip =
-        AudioClipLoader::LoadFile(dir.Write("coin.json", R"({"waveform": "square", "sampleRate": 22050,
+    auto clip = Load(dir.Write("coin.json", R"({"waveform": "square", "sampleRate": 22050,
                                    "notes": [["B5", 0.05], ["E6", 0.2]], "volume": {"release": 0.1}})"));
     ASSERT_TRUE(clip);
     EXPECT_TRUE(clip->HasPcm());

@@ -12,6 +12,7 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -187,8 +188,12 @@ TEST_F(AudioSourceTest, DisableStopsAndDestroyFreesTheVoiceForTheNextSource) {
     s->Play();
     s->SetEnabled(false);
     EXPECT_FALSE(s->IsPlaying());
-    s->Play(); // a disabled source cannot play
-    EXPECT_FALSE(s->IsPlaying());
+    {
+        testsupport::ExpectErrors expect({"is disabled and cannot play"});
+        s->Play(); // a disabled source cannot play
+        EXPECT_FALSE(s->IsPlaying());
+        EXPECT_TRUE(expect.Has(engine::LogLevel::Warning, {"is disabled and cannot play"}));
+    }
     s->SetEnabled(true);
     EXPECT_FALSE(s->IsPlaying());
     s->SetPlayOnAwake(true);

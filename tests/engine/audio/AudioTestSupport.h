@@ -4,11 +4,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -16,7 +14,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
 
 namespace audiotest {
 
@@ -51,35 +48,6 @@ public:
 
 private:
     std::filesystem::path _path;
-};
-
-// Collects log lines while alive.
-class LogLines {
-public:
-    LogLines() {
-        _sink = engine::Log::AddSink(
-            [this](engine::LogLevel level, std::string_view text) { _lines.emplace_back(level, text); });
-    }
-    ~LogLines() { engine::Log::RemoveSink(_sink); }
-    LogLines(const LogLines&) = delete;
-    LogLines& operator=(const LogLines&) = delete;
-
-    bool Has(engine::LogLevel level, std::initializer_list<std::string_view> pieces) const {
-        for (const auto& [l, text] : _lines) {
-            if (l != level)
-                continue;
-            bool all = true;
-            for (auto p : pieces)
-                all = all && text.find(p) != std::string::npos;
-            if (all)
-                return true;
-        }
-        return false;
-    }
-
-private:
-    int _sink = 0;
-    std::vector<std::pair<engine::LogLevel, std::string>> _lines;
 };
 
 // A silent clip of exactly `frames` samples at 1 kHz (1 ms per frame).

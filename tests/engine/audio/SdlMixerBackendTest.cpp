@@ -10,6 +10,7 @@
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/audio/SynthDescriptorReader.h"
 #include "engine/audio/SynthRenderer.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -22,13 +23,12 @@ TEST(SdlMixerBackend, PlaysPausesAndStopsOnTheMixer) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     {
         SdlMixerBackend mixer;
-        std::string error;
-        if (!mixer.Open(error))
-            GTEST_SKIP() << error;
-        engine::SynthDescriptor d;
-        ASSERT_TRUE(engine::SynthDescriptorReader::Parse(
-            R"({"waveform": "sine", "length": 5, "sampleRate": 22050})", "long.json", d, error));
-        std::shared_ptr<const engine::AudioClip> clip = engine::SynthRenderer::Render(d, "long.json");
+        if (engine::Status opened = mixer.Open(); !opened)
+            GTEST_SKIP() << opened.Error().Text();
+        auto d = engine::SynthDescriptorReader::Parse(
+            R"({"waveform": "sine", "length": 5, "sampleRate": 22050})", "long.json");
+        ASSERT_TRUE(d) << d.Error().Text();
+        std::shared_ptr<const engine::AudioClip> clip = engine::SynthRenderer::Render(*d, "long.json");
         mixer.EnsureVoices(12); // more than the mixer's default channels
         mixer.Start(11, clip, false, 0.5f);
         EXPECT_TRUE(mixer.IsPlaying(11));
@@ -61,9 +61,14 @@ TEST(SdlMixerBackend, PlaysPausesAndStopsOnTheMixer) {
 
         // An Ogg clip that the mixer cannot decode is refused once, with its name.
         auto bad = engine::AudioClip::FromEncoded("bad.ogg", 44100, 2, 44100, std::vector<uint8_t>(64, 7));
-        EXPECT_EQ(mixer.ChunkFor(*bad), nullptr);
-        mixer.Start(5, bad, false, 1.0f);
-        EXPECT_FALSE(mixer.IsPlaying(5));
+        {
+            testsupport::ExpectErrors expect({"bad.ogg"});
+            EXPECT_EQ(mixer.ChunkFor(*bad), nullptr);
+            mixer.Start(5, bad, false, 1.0f);
+            EXPECT_FALSE(mixer.IsPlaying(5));
+            EXPECT_TRUE(expect.HasError({"bad.ogg", "cannot prepare clip for the mixer"}));
+            EXPECT_EQ(expect.Errors(), 1u) << expect.Dump();
+        }
         mixer.Start(3, clip, true, 1.0f);
         EXPECT_TRUE(mixer.IsPlaying(3));
         mixer.Close();

@@ -18,10 +18,9 @@ using engine::SynthDescriptorReader;
 using engine::SynthRenderer;
 
 SynthDescriptor Parse(const std::string& text) {
-    SynthDescriptor d;
-    std::string error;
-    EXPECT_TRUE(SynthDescriptorReader::Parse(text, "test.json", d, error)) << error;
-    return d;
+    auto d = SynthDescriptorReader::Parse(text, "test.json");
+    EXPECT_TRUE(d) << d.Error().Text();
+    return d ? *d : SynthDescriptor();
 }
 
 std::vector<float> Render(const std::string& text) {
@@ -177,12 +176,11 @@ TEST(Synth, MalformedDescriptorNamesTheFileAndField) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         std::string path = dir.Write("laser.json", c.json);
-        audiotest::LogLines log;
-        std::string error;
-        EXPECT_EQ(engine::AudioClipLoader::LoadFile(path, &error), nullptr);
+        auto clip = engine::AudioClipLoader::LoadFile(path);
+        ASSERT_FALSE(clip);
+        std::string error = clip.Error().Text();
         EXPECT_NE(error.find(path + ": "), std::string::npos) << error;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
-        EXPECT_TRUE(log.Has(engine::LogLevel::Error, {path, c.says}));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/core/RoutineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
+#include "support/LogCapture.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 using namespace engine;
@@ -26,16 +28,20 @@ struct ArgsCase {
     const char* errorPiece;
 };
 
+// The settings these command lines may set.
+constexpr SettingKey KNOWN[] = {{"a.b", EnumSettingType::Int},      {"name", EnumSettingType::Text},
+                                {"key", EnumSettingType::Text},      {"flag", EnumSettingType::Bool},
+                                {"layers", EnumSettingType::Object}, {"pairs", EnumSettingType::Array}};
+
 class CommandLine : public ::testing::TestWithParam<ArgsCase> {};
 
 TEST_P(CommandLine, ParsesOrExplains) {
     std::vector<const char*> argv{"game"};
     argv.insert(argv.end(), GetParam().args.begin(), GetParam().args.end());
-    AppOptions o;
-    std::string error;
-    bool ok = AppOptions::Parse(static_cast<int>(argv.size()), argv.data(), o, error);
-    EXPECT_EQ(ok, GetParam().ok) << error;
-    if (!GetParam().ok) {
+    auto o = AppOptions::Parse(static_cast<int>(argv.size()), argv.data(), KNOWN);
+    EXPECT_EQ(o.Ok(), GetParam().ok) << (o ? "" : o.Error().Text());
+    if (!GetParam().ok && !o) {
+        const std::string error = o.Error().Text();
         EXPECT_NE(error.find(GetParam().errorPiece), std::string::npos) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
@@ -64,16 +70,29 @@ INSTANTIATE_TEST_SUITE_P(
                       ArgsCase{"DataDirEmpty", {"--data-dir", ""}, false, "--data-dir"},
                       ArgsCase{"SetWithoutEquals", {"--set", "volume"}, false, "volume"},
                       ArgsCase{"SetWithoutKey", {"--set", "=3"}, false, "=3"},
-                      ArgsCase{"GluedValue", {"--frames=10"}, false, "--frames=10"}),
+                      ArgsCase{"GluedValue", {"--frames=10"}, false, "--frames=10"},
+                      ArgsCase{"SetEveryType",
+                               {"--set", "a.b=-2147483648", "--set", "name=12", "--set", "flag=false", "--set",
+                                "layers={\"Wall\": 3}", "--set", "pairs=[]"},
+                               true,
+                               ""},
+                      ArgsCase{"SetUnknownKey", {"--set", "a.c=3"}, false, "unknown setting \"a.c\""},
+                      ArgsCase{"SetIntOutOfRange", {"--set", "a.b=1e300"}, false, "\"a.b\" must be a whole"},
+                      ArgsCase{"SetIntPastInt", {"--set", "a.b=2147483648"}, false, "\"a.b\" must be a whole"},
+                      ArgsCase{"SetIntFraction", {"--set", "a.b=2.5"}, false, "\"a.b\" must be a whole"},
+                      ArgsCase{"SetIntText", {"--set", "a.b=wide"}, false, "\"a.b\" must be a whole"},
+                      ArgsCase{"SetBoolText", {"--set", "flag=yes"}, false, "\"flag\" must be true or false"},
+                      ArgsCase{"SetObjectNumber", {"--set", "layers=3"}, false, "\"layers\" must be a JSON object"},
+                      ArgsCase{"SetTextArray", {"--set", "name=[1]"}, false, "\"name\" must be a single value"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CommandLineValues, LandInTheOptions) {
     const char* argv[] = {"game",  "--headless", "--frames",     "120",     "--seed",
                           "42",    "--data-dir", "/tmp/d",       "--set",   "a.b=3",
                           "--set", "name=x=y",   "--screenshot", "shot.png"};
-    AppOptions o;
-    std::string error;
-    ASSERT_TRUE(AppOptions::Parse(static_cast<int>(std::size(argv)), argv, o, error)) << error;
+    auto parsed = AppOptions::Parse(static_cast<int>(std::size(argv)), argv, KNOWN);
+    ASSERT_TRUE(parsed) << parsed.Error().Text();
+    const AppOptions& o = *parsed;
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
     EXPECT_EQ(o.seed, 42u);
@@ -120,7 +139,7 @@ TEST_F(Frames, OneFrameRunsInTheDocumentedOrder) {
 }
 
 TEST_F(Frames, HandlersAddedOrRemovedWhileRunningTakeEffectAfterThePass) {
-    coretest::LogLines log;
+    testsupport::ExpectErrors log({"exception in frame phase"});
     int selfId = 0, victimId = 0, selfRuns = 0, victimRuns = 0, addedRuns = 0;
     std::vector<int> added;
     selfId = _app->AddPhaseHandler(FramePhase::Render, [&] {
@@ -164,7 +183,7 @@ TEST_F(Frames, HeadlessTimeIsExactlyOneStepPerFrame) {
 }
 
 TEST_F(Frames, MainThreadQueueRunsPostedWorkAtTheNextFrame) {
-    coretest::LogLines log;
+    testsupport::ExpectErrors log({"bad work"});
     MainThreadQueue::Post([this] { _journal.Add("work"); });
     MainThreadQueue::Post([] { throw std::runtime_error("bad work"); });
     MainThreadQueue::Post([this] { _journal.Add("more"); });
@@ -221,10 +240,51 @@ TEST(Settings, CommandLineWinsOverTheFileAndAMalformedFileFailsInit) {
         std::fputs(R"({"volume": )", f);
         std::fclose(f);
     }
-    coretest::LogLines log;
+    testsupport::ExpectErrors log({"settings.json"});
     Application app(o);
     EXPECT_FALSE(app.Init());
-    EXPECT_TRUE(log.HasError({"settings.json"}));
+    EXPECT_TRUE(log.HasError({"settings.json", "not valid JSON"}));
+}
+
+} // namespace
+
+namespace {
+
+// A number the settings cannot hold as an int reads as the fallback, never as a wrapped value.
+TEST(Settings, IntOutsideTheIntRangeReadsAsTheFallback) {
+    const struct {
+        nlohmann::json value;
+        int expected;
+    } cases[] = {{1e300, 540},
+                 {-1e10, 540},
+                 {std::numeric_limits<double>::quiet_NaN(), 540},
+                 {4294967296LL, 540},
+                 {2147483647.0, 2147483647},
+                 {-2147483648LL, -2147483647 - 1},
+                 {600.7, 600},
+                 {"600", 540}};
+    for (const auto& c : cases) {
+        Settings::Set("window.width", c.value);
+        EXPECT_EQ(Settings::GetInt("window.width", 540), c.expected) << c.value.dump();
+    }
+    Settings::Clear();
+}
+
+TEST(Settings, AFileNestedDeeperThanTheCapFailsInitNamingIt) {
+    coretest::TempDir content, data;
+    {
+        std::FILE* f = std::fopen((content.Path() + "/settings.json").c_str(), "w");
+        std::fputs(("{\"a\": " + std::string(5000, '[') + std::string(5000, ']') + "}").c_str(), f);
+        std::fclose(f);
+    }
+    AppOptions o;
+    o.headless = true;
+    o.dataDir = data.Path();
+    o.contentDir = content.Path();
+    testsupport::ExpectErrors expect({"settings.json"});
+    Application app(o);
+    EXPECT_FALSE(app.Init());
+    EXPECT_TRUE(expect.HasError({"settings.json: nested deeper than 128 at byte 133"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/core/RoutineHost.h"
 #include "engine/core/SceneObject.h"
+#include "support/LogCapture.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 using namespace engine;
@@ -133,7 +134,7 @@ struct ThrowCase {
 class ThrowingHook : public ComponentHooks, public ::testing::WithParamInterface<ThrowCase> {};
 
 TEST_P(ThrowingHook, IsLoggedAndEndsOnlyThatCall) {
-    coretest::LogLines log;
+    testsupport::ExpectErrors log({"boom"});
     auto* thrower = SceneObject::Create("Thrower");
     thrower->SetActive(false);
     GetParam().arm(*thrower->AddComponent<Probe>("t", _journal));
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.hook); });
 
 TEST_F(ComponentHooks, HookThatDestroysItsOwnObjectAndThrowsIsLoggedWithoutCrashing) {
-    coretest::LogLines log;
+    testsupport::ExpectErrors log({"after destroy"});
     auto* probe = SceneObject::Create("Doomed")->AddComponent<Probe>("d", _journal);
     probe->onUpdate = [](Probe& self) {
         SceneObject::DestroyImmediate(self.GetSceneObject());

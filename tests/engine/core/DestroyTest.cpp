@@ -149,6 +149,28 @@ TEST_F(Destroying, DestroyFromDestroyHooksRunsEachHookOnce) {
     Step();
 }
 
+// A deferred destroy asked for from a destroy hook joins the pass under way: when the pass
+// returns, the whole chain is gone, not left for a later pass or frame.
+TEST_F(Destroying, DeferredDestroyFromADestroyHookCompletesInTheSamePass) {
+    auto* first = SceneObject::Create("First");
+    auto* firstProbe = first->AddComponent<Probe>("first", _journal);
+    auto* second = SceneObject::Create("Second");
+    auto* secondProbe = second->AddComponent<Probe>("second", _journal);
+    auto* third = SceneObject::Create("Third");
+    third->AddComponent<Probe>("third", _journal);
+    Ref<SceneObject> secondRef(second), thirdRef(third);
+    firstProbe->onDestroy = [second](Probe&) { SceneObject::Destroy(second); };
+    secondProbe->onDestroy = [third](Probe&) { SceneObject::Destroy(third); };
+    Step();
+    SceneObject::Destroy(first);
+    World().RunDestroys();
+    EXPECT_FALSE(secondRef);
+    EXPECT_FALSE(thirdRef);
+    for (const char* tag : {"first", "second", "third"})
+        EXPECT_EQ(_journal.Count(std::string(tag) + ".OnDestroy"), 1u) << tag;
+    EXPECT_FALSE(Object::AnyDestroying());
+}
+
 TEST_F(Destroying, ObjectsMadeUnderADyingParentGoWithItUnwoken) {
     auto* parent = SceneObject::Create("Parent");
     auto* p = parent->AddComponent<Probe>("parent", _journal);

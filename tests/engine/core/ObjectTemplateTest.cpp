@@ -4,6 +4,7 @@
 #include "engine/core/FieldReader.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneObject.h"
+#include "support/LogCapture.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 using namespace engine;
@@ -41,6 +42,14 @@ public:
     void ReadFields(const FieldReader& f) override { f.Read("length", length); }
 };
 
+// Reads a field by hand, as a component may, and so can throw on a bad one.
+class TestRawReader : public Component {
+public:
+    static constexpr const char* TYPE = "TestRawReader";
+    int count = 0;
+    void ReadFields(const FieldReader& f) override { count = f.Raw().at("count").get<int>(); }
+};
+
 void TestTurret::Awake() {
     SceneObject* barrel = GetSceneObject()->Find("Mount/Barrel");
     sawBarrel = barrel != nullptr;
@@ -66,13 +75,14 @@ protected:
         AppTest::SetUp();
         ComponentRegistry::Register<TestTurret>();
         ComponentRegistry::Register<TestBarrel>();
+        ComponentRegistry::Register<TestRawReader>();
     }
 };
 
 TEST_F(Templates, InstantiateBuildsTheTreeAndReadsTheFields) {
-    std::string error;
-    auto t = ObjectTemplate::Parse(TURRET, "Prefabs/Turret.json", &error);
-    ASSERT_TRUE(t) << error;
+    auto parsed = ObjectTemplate::Parse(TURRET, "Prefabs/Turret.json");
+    ASSERT_TRUE(parsed) << parsed.Error().Text();
+    auto t = *parsed;
     EXPECT_EQ(t->NodeCount(), 4u);
     SceneObject* root = t->Instantiate();
     ASSERT_NE(root, nullptr);
@@ -106,18 +116,18 @@ TEST_F(Templates, InstantiateBuildsTheTreeAndReadsTheFields) {
 
 TEST_F(Templates, TreeWakesOnlyOnceItIsWhole) {
     auto t = ObjectTemplate::Parse(TURRET, "Prefabs/Turret.json");
-    ASSERT_TRUE(t);
-    auto* turret = t->Instantiate()->GetComponent<TestTurret>();
+    ASSERT_TRUE(t) << t.Error().Text();
+    auto* turret = (*t)->Instantiate()->GetComponent<TestTurret>();
     EXPECT_TRUE(turret->sawBarrel);
     EXPECT_EQ(turret->barrelLength, 7); // and its fields were already read
 }
 
 TEST_F(Templates, EachInstanceIsItsOwnAndGoesUnderTheGivenParent) {
     auto t = ObjectTemplate::Parse(TURRET, "Prefabs/Turret.json");
-    ASSERT_TRUE(t);
+    ASSERT_TRUE(t) << t.Error().Text();
     auto* holder = SceneObject::Create("Holder");
-    SceneObject* a = t->Instantiate(holder);
-    SceneObject* b = t->Instantiate(holder);
+    SceneObject* a = (*t)->Instantiate(holder);
+    SceneObject* b = (*t)->Instantiate(holder);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     EXPECT_EQ(holder->Children().size(), 2u);
@@ -128,9 +138,10 @@ TEST_F(Templates, EachInstanceIsItsOwnAndGoesUnderTheGivenParent) {
 
 TEST_F(Templates, InactiveParentKeepsTheInstanceAsleep) {
     auto t = ObjectTemplate::Parse(TURRET, "Prefabs/Turret.json");
+    ASSERT_TRUE(t) << t.Error().Text();
     auto* holder = SceneObject::Create("Holder");
     holder->SetActive(false);
-    auto* turret = t->Instantiate(holder)->GetComponent<TestTurret>();
+    auto* turret = (*t)->Instantiate(holder)->GetComponent<TestTurret>();
     EXPECT_FALSE(turret->sawBarrel);
     holder->SetActive(true);
     EXPECT_TRUE(turret->sawBarrel);
@@ -146,24 +157,23 @@ struct BadCase {
 class BrokenTemplates : public Templates, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(BrokenTemplates, AreReportedWithFileAndNode) {
-    coretest::LogLines log;
+    testsupport::ExpectErrors log({"Prefabs/Broken.json"});
     const BadCase& c = GetParam();
-    std::string error;
-    auto t = ObjectTemplate::Parse(c.json, "Prefabs/Broken.json", &error);
+    auto t = ObjectTemplate::Parse(c.json, "Prefabs/Broken.json");
     if (t) {
         // Well-formed but not buildable: the error comes from instantiating.
         size_t rootsBefore = World().ActiveScene().Roots().size();
-        EXPECT_EQ(t->Instantiate(), nullptr);
+        EXPECT_EQ((*t)->Instantiate(), nullptr);
         EXPECT_EQ(World().ActiveScene().Roots().size(), rootsBefore);
         for (const char* piece : c.errorPieces)
             EXPECT_TRUE(log.HasError({"Prefabs/Broken.json", piece})) << piece << "\n" << log.Dump();
     } else {
-        EXPECT_NE(error.find("Prefabs/Broken.json"), std::string::npos) << error;
+        EXPECT_EQ(t.Error().file, "Prefabs/Broken.json");
+        const std::string error = t.Error().Text();
         for (const char* piece : c.errorPieces)
             EXPECT_NE(error.find(piece), std::string::npos) << error;
-        // Without an error out-parameter the same reason is logged.
-        EXPECT_FALSE(ObjectTemplate::Parse(c.json, "Prefabs/Broken.json"));
-        EXPECT_TRUE(log.HasError({"Prefabs/Broken.json"})) << log.Dump();
+        // Parsing only reports; telling the log is the caller's.
+        EXPECT_EQ(log.Errors(), 0u) << log.Dump();
     }
     Step();
 }
@@ -191,36 +201,67 @@ INSTANTIATE_TEST_SUITE_P(
                 {"Root/K", "active"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A component that reads its fields by hand and throws is named with its node; the tree is still built.
+TEST_F(Templates, FieldsThatThrowWhenReadAreLoggedNamingNodeAndComponent) {
+    testsupport::ExpectErrors log({"Prefabs/Raw.json"});
+    auto t = ObjectTemplate::Parse(R"({"name": "Root", "children": [{"name": "Kid", "components": [
+                                        {"type": "TestRawReader", "count": "many"}]}]})",
+                                   "Prefabs/Raw.json");
+    ASSERT_TRUE(t) << t.Error().Text();
+    SceneObject* root = (*t)->Instantiate();
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(root->Find("Kid")->GetComponent<TestRawReader>(), nullptr);
+    EXPECT_TRUE(log.HasError({"Prefabs/Raw.json: node \"Root/Kid\" component \"TestRawReader\": "
+                              "could not read its fields: type must be number, but is string"}))
+        << log.Dump();
+    EXPECT_FALSE(log.HasError({"json.exception"})) << log.Dump();
+}
+
 // A field of the wrong type is logged with file, node and field; the rest still loads.
 struct FieldCase {
     const char* field;
     const char* value;
+    const char* expected;
 };
 
 class BadFields : public Templates, public ::testing::WithParamInterface<FieldCase> {};
 
 TEST_P(BadFields, AreLoggedAndLeaveTheDefault) {
-    coretest::LogLines log;
+    testsupport::ExpectErrors log({"Prefabs/Fields.json"});
     std::string json =
         std::string(
             R"({"name": "Root", "children": [{"name": "Kid", "components": [{"type": "TestTurret", "ammo": 5, ")") +
         GetParam().field + "\": " + GetParam().value + "}]}]}";
     auto t = ObjectTemplate::Parse(json, "Prefabs/Fields.json");
     ASSERT_TRUE(t) << json;
-    SceneObject* root = t->Instantiate();
+    SceneObject* root = (*t)->Instantiate();
     ASSERT_NE(root, nullptr);
     auto* turret = root->Find("Kid")->GetComponent<TestTurret>();
     EXPECT_EQ(turret->ammo, 5);
-    EXPECT_TRUE(log.HasError({"Prefabs/Fields.json", "Root/Kid", GetParam().field})) << log.Dump();
+    const std::string field = std::string("field \"") + GetParam().field + "\"";
+    const std::string line = "Prefabs/Fields.json: node \"Root/Kid\" " + field + ": " + GetParam().expected;
+    EXPECT_TRUE(log.HasError({line})) << log.Dump();
+    EXPECT_FALSE(log.HasError({"json.exception"})) << log.Dump();
     EXPECT_EQ(turret->tint, Color{});
     EXPECT_EQ(turret->label, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BadFields,
-                         ::testing::Values(FieldCase{"speed", "\"fast\""}, FieldCase{"label", "3"},
-                                           FieldCase{"tint", "\"#12345g\""}, FieldCase{"tint", "\"#-12345\""},
-                                           FieldCase{"tint", "\"red\""}, FieldCase{"tint", "[1, 0]"},
-                                           FieldCase{"offset", "[1]"}, FieldCase{"offset", "[1, \"a\"]"},
-                                           FieldCase{"pattern", "[1, \"x\"]"}));
+                         ::testing::Values(
+                             FieldCase{"speed", "\"fast\"", "expected a number, got \"fast\""},
+                             FieldCase{"speed", "true", "expected a number, got true"},
+                             FieldCase{"speed", "1e300", "expected a number, got 1e+300"},
+                             FieldCase{"label", "3", "expected a string, got 3"},
+                             FieldCase{"tint", "\"#12345g\"", "expected \"#rrggbb\""},
+                             FieldCase{"tint", "\"#-12345\"", "expected \"#rrggbb\""},
+                             FieldCase{"tint", "\"red\"", "expected \"#rrggbb\""},
+                             FieldCase{"tint", "[1, 0]", "expected \"#rrggbb\""},
+                             FieldCase{"offset", "[1]", "expected [x, y]"},
+                             FieldCase{"offset", "[1, \"a\"]", "expected [x, y]"},
+                             FieldCase{"pattern", "[1, \"x\"]",
+                                       "expected a list of integers, got [1,\"x\"] (item 1)"},
+                             FieldCase{"pattern", "[1, 2.5]", "expected a list of integers, got [1,2.5] (item 1)"},
+                             FieldCase{"pattern", "{\"a\": 1}",
+                                       "expected a list of integers, got {\"a\":1}"}));
 
 } // namespace

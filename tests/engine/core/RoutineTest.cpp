@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/RoutineHost.h"
 #include "engine/core/SceneObject.h"
+#include "support/LogCapture.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 using namespace engine;
@@ -67,6 +68,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, TimedWaits,
                                            TimedCase{"RealSeconds", true, 1.5, 1.0f, 1, 90},
                                            TimedCase{"RealSecondsIgnoreTimeScale", true, 1.5, 0.25f, 1, 90},
                                            TimedCase{"RealSecondsWhilePaused", true, 0.5, 0.0f, 3, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Waits that may end on the next frame. Started from a component's update, the routine runs
+// to its wait there, and the same frame's routine step must not count as the next frame.
+enum class ShortWait { NextFrame, ZeroGameSeconds, ZeroRealSeconds, PredicateAlreadyTrue };
+
+Routine WaitOnceThenMark(Journal& j, ShortWait wait) {
+    switch (wait) {
+    case ShortWait::NextFrame: co_await NextFrame{}; break;
+    case ShortWait::ZeroGameSeconds: co_await WaitSeconds{0}; break;
+    case ShortWait::ZeroRealSeconds: co_await WaitRealSeconds{0}; break;
+    case ShortWait::PredicateAlreadyTrue: co_await WaitUntil{[] { return true; }}; break;
+    }
+    j.Add("resumed");
+}
+
+struct ShortWaitCase {
+    const char* name;
+    ShortWait wait;
+};
+
+class WaitsStartedFromAnUpdate : public Routines, public ::testing::WithParamInterface<ShortWaitCase> {};
+
+TEST_P(WaitsStartedFromAnUpdate, EndNoEarlierThanTheNextFrame) {
+    auto* starter = SceneObject::Create("Starter")->AddComponent<coretest::Probe>("starter", _journal);
+    starter->recordUpdates = false;
+    long long startFrame = -1;
+    starter->onUpdate = [&](coretest::Probe&) {
+        if (startFrame >= 0)
+            return;
+        startFrame = Time::FrameCount();
+        _journal.Add("started");
+        _host->StartRoutine(WaitOnceThenMark(_journal, GetParam().wait), GetParam().name);
+    };
+    Step(); // its Start, then its update begins the routine
+    ASSERT_GE(startFrame, 0);
+    EXPECT_EQ(_journal.Count("resumed"), 0u) << "resumed in the frame it was started";
+    Step();
+    EXPECT_EQ(_journal.Count("resumed"), 1u);
+    EXPECT_TRUE(_journal.Has("resumed@" + std::to_string(startFrame + 1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WaitsStartedFromAnUpdate,
+                         ::testing::Values(ShortWaitCase{"NextFrame", ShortWait::NextFrame},
+                                           ShortWaitCase{"ZeroGameSeconds", ShortWait::ZeroGameSeconds},
+                                           ShortWaitCase{"ZeroRealSeconds", ShortWait::ZeroRealSeconds},
+                                           ShortWaitCase{"PredicateAlreadyTrue", ShortWait::PredicateAlreadyTrue}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Routines, GameTimeStandsStillAtTimeScaleZero) {
@@ -190,7 +238,7 @@ TEST_F(Routines, ChildThatEndsAtOnceLetsTheParentGoStraightOn) {
 }
 
 TEST_F(Routines, ChildExceptionIsRethrownInTheParent) {
-    coretest::LogLines log;
+    testsupport::ExpectErrors log({"child broke"});
     _host->StartRoutine(Parent(_journal, 2, true, true), "catcher");
     _host->StartRoutine(Parent(_journal, 2, true, false), "dropper");
     Step(4);
@@ -215,7 +263,7 @@ Routine Exploder(int afterFrames) {
 }
 
 TEST_F(Routines, ExceptionEndsOnlyItsRoutineAndIsLoggedWithItsName) {
-    coretest::LogLines log;
+    testsupport::ExpectErrors log({"kaboom"});
     _host->StartRoutine(Ticker(_journal, "a"), "ticker-a");
     auto bad = _host->StartRoutine(Exploder(2), "exploder");
     auto early = _host->StartRoutine(Exploder(0), "at-once");

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "support/LogCapture.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 using namespace engine;
@@ -89,10 +90,10 @@ TEST_F(SceneLoading, LoadFromAnUpdateOfTheOldSceneIsSafe) {
 }
 
 TEST_F(SceneLoading, UnknownSceneIsAnErrorAndKeepsTheCurrentOne) {
-    coretest::LogLines log;
     ASSERT_TRUE(World().LoadScene("First"));
+    testsupport::ExpectErrors log({"Nowhere"});
     EXPECT_FALSE(World().LoadScene("Nowhere"));
-    EXPECT_TRUE(log.HasError({"Nowhere"}));
+    EXPECT_TRUE(log.HasError({"scene not found", "Nowhere"}));
     EXPECT_EQ(World().ActiveScene().Name(), "First");
     EXPECT_NE(World().ActiveScene().Find("FirstRoot"), nullptr);
 }

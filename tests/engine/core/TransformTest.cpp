@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
+#include "support/LogCapture.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 using namespace engine;
@@ -181,9 +182,9 @@ TEST_F(Transforms, SetParentKeepsOrResetsTheWorldPose) {
 }
 
 TEST_F(Transforms, SetParentRefusesAnOwnDescendant) {
-    coretest::LogLines log;
     auto* a = SceneObject::Create("A");
     auto* b = SceneObject::Create("B", a);
+    testsupport::ExpectErrors log({"own descendant"});
     a->SetParent(b);
     EXPECT_EQ(a->Parent(), nullptr);
     EXPECT_EQ(b->Parent(), a);

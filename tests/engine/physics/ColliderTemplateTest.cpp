@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "support/LogCapture.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/physics/Physics2D.h"
 
@@ -27,10 +28,9 @@ TEST_F(ColliderTemplateTest, CollidersComeFromTemplates) {
            {"type": "CapsuleCollider2D", "size": [1, 3], "direction": "Horizontal"},
            {"type": "PolygonCollider2D", "points": [[0, 0], [1, 0], [0, 1]]}]}
       ]})";
-    std::string error;
-    auto tpl = engine::ObjectTemplate::Parse(text, "Bullet.json", &error);
-    ASSERT_TRUE(tpl) << error;
-    engine::SceneObject* root = tpl->Instantiate();
+    auto tpl = engine::ObjectTemplate::Parse(text, "Bullet.json");
+    ASSERT_TRUE(tpl) << tpl.Error().Text();
+    engine::SceneObject* root = (*tpl)->Instantiate();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(Physics().ColliderCount(), 4);
 
@@ -51,29 +51,18 @@ TEST_F(ColliderTemplateTest, CollidersComeFromTemplates) {
 }
 
 TEST_F(ColliderTemplateTest, BadFieldsAreLoggedWithFileNodeAndField) {
-    std::vector<std::string> errors;
-    int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view m) {
-        if (level == engine::LogLevel::Error)
-            errors.emplace_back(m);
-    });
+    testsupport::ExpectErrors expect({"Enemy.json"});
     const std::string text = R"({"name": "Enemy", "components": [
         {"type": "CircleCollider2D", "radius": "big"},
         {"type": "CapsuleCollider2D", "direction": "Sideways"},
         {"type": "PolygonCollider2D", "points": [[0, 0], [1]]}]})";
-    std::string error;
-    auto tpl = engine::ObjectTemplate::Parse(text, "Enemy.json", &error);
-    ASSERT_TRUE(tpl) << error;
-    engine::SceneObject* root = tpl->Instantiate();
-    engine::Log::RemoveSink(sink);
+    auto tpl = engine::ObjectTemplate::Parse(text, "Enemy.json");
+    ASSERT_TRUE(tpl) << tpl.Error().Text();
+    engine::SceneObject* root = (*tpl)->Instantiate();
     ASSERT_NE(root, nullptr);
-    ASSERT_EQ(errors.size(), 3u);
-    for (const char* field : {"\"radius\"", "\"direction\"", "\"points\""}) {
-        bool named = false;
-        for (const std::string& e : errors)
-            named =
-                named || (e.find("Enemy.json") != std::string::npos && e.find(field) != std::string::npos);
-        EXPECT_TRUE(named) << field;
-    }
+    ASSERT_EQ(expect.Errors(), 3u);
+    for (const char* field : {"\"radius\"", "\"direction\"", "\"points\""})
+        EXPECT_TRUE(expect.HasError({"Enemy.json", field})) << field;
     // The fields keep their defaults.
     EXPECT_FLOAT_EQ(root->GetComponent<engine::CircleCollider2D>()->Radius(), 0.5f);
 }

@@ -40,7 +40,7 @@ protected:
     static Recorder* Listen(Collider2D* c) { return c->GetSceneObject()->AddComponent<Recorder>(); }
     void Steps(int n) {
         for (int i = 0; i < n; ++i)
-            App().Step();
+            Step();
     }
 };
 
@@ -57,15 +57,15 @@ TEST_F(ContactEventsTest, EnterAndExitOnceEachAcrossFrames) {
     // Walk through the trigger 0.1 per frame: touching from x = -0.9 to 0.9.
     for (int i = 0; i < 60; ++i) {
         player->GetTransform().Translate({0.1f, 0, 0});
-        App().Step();
+        Step();
     }
     EXPECT_EQ(onTrigger->events, (Strings{"TriggerEnter:Player", "TriggerExit:Player"}));
     EXPECT_EQ(onPlayer->events, (Strings{"TriggerEnter:WaveTrigger", "TriggerExit:WaveTrigger"}));
 }
 
-// Pairs are found listener by listener in filing order, which disabling and enabling reshuffles:
+// Pairs are found listener by listener in insertion order, which disabling and enabling reshuffles:
 // whatever the order, a standing pair enters once and stays, and leaving exits it once.
-TEST_F(ContactEventsTest, ACrowdInAnyFilingOrderEntersOnceAndExitsOnce) {
+TEST_F(ContactEventsTest, ACrowdInAnyInsertionOrderEntersOnceAndExitsOnce) {
     std::vector<Recorder*> zones;
     std::vector<Collider2D*> shots;
     for (int i = 0; i < 12; ++i)
@@ -74,7 +74,7 @@ TEST_F(ContactEventsTest, ACrowdInAnyFilingOrderEntersOnceAndExitsOnce) {
     for (int i = 0; i < 90; ++i)
         shots.push_back(
             Circle("shot", {0.13f * static_cast<float>(i % 60), 0.09f * static_cast<float>(i)}, 0.3f));
-    for (size_t i = 0; i < shots.size(); i += 3) { // refiled at other places in the order
+    for (size_t i = 0; i < shots.size(); i += 3) { // inserted at other places in the order
         shots[i]->SetEnabled(false);
         shots[i]->SetEnabled(true);
     }
@@ -86,7 +86,7 @@ TEST_F(ContactEventsTest, ACrowdInAnyFilingOrderEntersOnceAndExitsOnce) {
             n += static_cast<size_t>(std::count(z->events.begin(), z->events.end(), kind + ":shot"));
         return n;
     };
-    App().Step();
+    Step();
     const size_t entered = heard("CollisionEnter");
     ASSERT_GT(entered, 40u);
     EXPECT_EQ(Physics().ContactCount(), static_cast<int>(entered));
@@ -101,10 +101,25 @@ TEST_F(ContactEventsTest, ACrowdInAnyFilingOrderEntersOnceAndExitsOnce) {
     EXPECT_EQ(Physics().ContactCount(), static_cast<int>(entered - left));
     for (Collider2D* shot : shots)
         shot->GetTransform().Translate({100, 0, 0});
-    App().Step();
+    Step();
     EXPECT_EQ(heard("CollisionEnter"), entered);
     EXPECT_EQ(heard("CollisionExit"), entered);
     EXPECT_EQ(Physics().ContactCount(), 0);
+}
+
+// A crowd that touched a lot (its pair lists grew large) and then grows: each listener's search
+// may find every collider, and must have room for them all however roomy the pair lists are.
+TEST_F(ContactEventsTest, AStackOfListenersThenACrowdOnItAreAllPaired) {
+    constexpr int LISTENERS = 40;
+    constexpr int CROWD = 400;
+    for (int i = 0; i < LISTENERS; ++i)
+        Listen(Box("stack", {0.01f * static_cast<float>(i), 0}, {2, 2}));
+    Steps(2);
+    ASSERT_EQ(Physics().ContactCount(), LISTENERS * (LISTENERS - 1) / 2);
+    for (int i = 0; i < CROWD; ++i)
+        Circle("crowd", {0.002f * static_cast<float>(i % 20), 0.002f * static_cast<float>(i / 20)}, 0.5f);
+    Step();
+    EXPECT_EQ(Physics().ContactCount(), LISTENERS * (LISTENERS - 1) / 2 + LISTENERS * CROWD);
 }
 
 TEST_F(ContactEventsTest, SolidPairsGetCollisionEventsAndTheMatrixFiltersPairs) {
@@ -120,32 +135,32 @@ TEST_F(ContactEventsTest, SolidPairsGetCollisionEventsAndTheMatrixFiltersPairs) 
 
     Physics().Layers().SetCollision(8, 9, true);
     b->SetIsTrigger(true); // the a-b contact changes kind
-    App().Step();
+    Step();
     EXPECT_EQ(ra->events,
               (Strings{"CollisionEnter:b", "CollisionExit:b", "TriggerEnter:b", "CollisionEnter:c"}));
     EXPECT_EQ(rc->events, Strings{"CollisionEnter:a"});
 }
 
-// Colliders stay filed across frames; a change made after filing must still be seen.
-TEST_F(ContactEventsTest, LayerMovesAndLateListenersAreSeenAfterFiling) {
+// Proxies stay inserted across frames; a change made after their insertion must still be seen.
+TEST_F(ContactEventsTest, LayerMovesAndLateListenersAreSeenAfterTheNextSync) {
     auto* a = Box("a", {0, 0}, {1, 1}, 8);
     auto* b = Box("b", {0.5f, 0}, {1, 1}, 9);
     Physics().Layers().SetCollision(8, 9, false);
-    Steps(2); // both filed; nobody listens yet
+    Steps(2); // both inserted; nobody listens yet
     Recorder* ra = Listen(a);
-    App().Step();
+    Step();
     EXPECT_TRUE(ra->events.empty()); // their layers do not meet
     b->GetSceneObject()->SetLayer(8);
-    App().Step();
+    Step();
     EXPECT_EQ(ra->events, Strings{"CollisionEnter:b"});
     std::vector<Collider2D*> found;
     EXPECT_EQ(a->OverlapCollider(engine::ContactFilter2D::ForMask(1u << 8), found), 1);
     EXPECT_EQ(a->OverlapCollider(engine::ContactFilter2D::ForMask(1u << 9), found), 0);
     // A listener added to the other side while touching hears the exit.
     Recorder* rb = Listen(b);
-    App().Step();
+    Step();
     b->GetTransform().SetLocalPosition({5, 0, 0});
-    App().Step();
+    Step();
     EXPECT_EQ(ra->events, (Strings{"CollisionEnter:b", "CollisionExit:b"}));
     EXPECT_EQ(rb->events, Strings{"CollisionExit:a"});
 }
@@ -159,14 +174,14 @@ TEST_F(ContactEventsTest, DisablingOrDestroyingWhileTouchingSendsAnExit) {
     Recorder* onZone = Listen(zone);
     Recorder* onDisabled = Listen(disabled);
     Recorder* onInactive = Listen(inactive);
-    App().Step();
+    Step();
     ASSERT_EQ(onZone->events.size(), 3u);
     onZone->events.clear();
 
     disabled->SetEnabled(false);                  // its object's listeners still hear the exit
     inactive->GetSceneObject()->SetActive(false); // an inactive object hears nothing
     SceneObject::DestroyImmediate(destroyed->GetSceneObject());
-    App().Step();
+    Step();
     EXPECT_EQ(onZone->events, (Strings{"TriggerExit:disabled", "TriggerExit:inactive", "TriggerExit:-"}));
     EXPECT_EQ(onDisabled->events, (Strings{"TriggerEnter:zone", "TriggerExit:zone"}));
     EXPECT_EQ(onInactive->events, Strings{"TriggerEnter:zone"});
@@ -174,7 +189,7 @@ TEST_F(ContactEventsTest, DisablingOrDestroyingWhileTouchingSendsAnExit) {
     Steps(2);
     EXPECT_EQ(onZone->events.size(), 3u);
     disabled->SetEnabled(true);
-    App().Step();
+    Step();
     EXPECT_EQ(onZone->events.back(), "TriggerEnter:disabled");
     EXPECT_EQ(Physics().ContactCount(), 1);
 }
@@ -185,9 +200,9 @@ TEST_F(ContactEventsTest, DeferredDestroyGivesTheExitWhileTheOtherStillExists) {
     Recorder* onZone = Listen(zone);
     Strings doomedHeard; // kept outside: the recorder dies with its object
     Listen(doomed)->onEvent = [&](const std::string& kind, Collider2D*) { doomedHeard.push_back(kind); };
-    App().Step();
+    Step();
     SceneObject::Destroy(doomed->GetSceneObject());
-    App().Step();
+    Step();
     EXPECT_EQ(onZone->events, (Strings{"CollisionEnter:doomed", "CollisionExit:doomed"}));
     EXPECT_EQ(doomedHeard, Strings{"CollisionEnter"});
     Steps(2);
@@ -200,9 +215,9 @@ TEST_F(ContactEventsTest, DeferredDestroyOfAnAncestorEndsTheContactThatFrame) {
     SceneObject* ship = Object("ship", {0.5f, 0});
     SceneObject* hull = Object("hull", {0, 0}, 0, ship);
     hull->AddComponent<engine::CircleCollider2D>()->SetRadius(0.2f);
-    App().Step();
+    Step();
     SceneObject::Destroy(ship); // its child is freed with it at the frame's end
-    App().Step();
+    Step();
     EXPECT_EQ(onZone->events, (Strings{"CollisionEnter:hull", "CollisionExit:hull"}));
     Steps(2);
     EXPECT_EQ(onZone->events.size(), 2u);
@@ -244,7 +259,7 @@ TEST_P(HandlerDestroysTest, TheDestroyedObjectHearsNothingMore) {
     onVictim->onEvent = note;
     onVictimToo->onEvent = note;
 
-    App().Step();
+    Step();
     EXPECT_EQ(victimObject.Get(), nullptr);
     // The victim hears only what came before its destruction: nothing when the destroyer
     // heard first, the one enter (on both of its listeners) otherwise.
@@ -278,7 +293,7 @@ TEST_F(ContactEventsTest, HandlerDestroyingItsOwnObjectStopsItsEvents) {
         SceneObject::DestroyImmediate(self->GetSceneObject());
     };
     r2->onEvent = [&](const std::string&, Collider2D*) { ++heard; };
-    App().Step();
+    Step();
     EXPECT_EQ(heard, 1);
 }
 

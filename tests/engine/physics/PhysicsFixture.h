@@ -15,12 +15,14 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/detail/PhysicsTuning.h"
 
 // A headless application with the physics world installed, in a temporary data folder.
 class PhysicsFixture : public ::testing::Test {
 protected:
     void SetUp() override { Start({}); }
     void TearDown() override {
+        engine::detail::tuning::forcedQueryPath = engine::detail::tuning::QueryPath::Auto;
         _app.reset();
         std::error_code ec;
         std::filesystem::remove_all(_dataDir, ec);
@@ -43,6 +45,21 @@ protected:
 
     engine::Application& App() { return *_app; }
     engine::PhysicsWorld& Physics() { return engine::PhysicsWorld::Get(); }
+
+    // One frame of the application, then the world's derived state checked against its proxies.
+    void Step() {
+        _app->Step();
+        ExpectValid("after a step");
+    }
+    // The world's sync alone, checked the same way.
+    void Sync() {
+        engine::PhysicsWorld::Get().SyncTransforms();
+        ExpectValid("after a sync");
+    }
+    static void ExpectValid(const char* when) {
+        const engine::Status valid = engine::PhysicsWorld::Get().Validate();
+        EXPECT_TRUE(valid.Ok()) << when << ": " << (valid.Ok() ? std::string() : valid.Error().Text());
+    }
 
     static engine::SceneObject* Object(const char* name, engine::Vector2 position, int layer = 0,
                                        engine::SceneObject* parent = nullptr) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PhysicsFixture.h"
+#include "support/LogCapture.h"
 #include "engine/physics/Physics2D.h"
 
 namespace {
@@ -43,7 +44,7 @@ protected:
             if (i % 3 == 0) {
                 all.push_back(Circle("c", p, 0.05f + Next() * 0.6f, 10 + i % 2));
             } else if (i % 10 == 1) {
-                // Shapes tested from their filed copies rather than as rounded rectangles.
+                // Shapes tested from their proxies' shape copies rather than as rounded rectangles.
                 SceneObject* o = Object(i % 20 == 1 ? "poly" : "capsule", p, 10 + i % 2);
                 if (i % 20 == 1) {
                     auto* poly = o->AddComponent<engine::PolygonCollider2D>();
@@ -166,7 +167,7 @@ TEST_F(QueryTest, DisabledInactiveAndDestroyedCollidersAreNotFound) {
     child->GetSceneObject()->SetParent(parent);
     Circle("kept", {0, 0}, 0.5f);
     std::vector<Collider2D*> found;
-    Physics2D::SyncTransforms();
+    Sync();
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, {}, found), 5);
 
     disabled->SetEnabled(false);
@@ -180,7 +181,7 @@ TEST_F(QueryTest, DisabledInactiveAndDestroyedCollidersAreNotFound) {
     // Deferred destruction: found until the end of the frame, gone after it.
     SceneObject::Destroy(found[0]->GetSceneObject());
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, {}, found), 1);
-    App().Step();
+    Step();
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, {}, found), 0);
 
     disabled->SetEnabled(true);
@@ -195,7 +196,7 @@ TEST_F(QueryTest, DisabledInactiveAndDestroyedCollidersAreNotFound) {
 TEST_F(QueryTest, TargetsAreSeenWhereTheLastSyncFoundThem) {
     auto* target = Circle("target", {0, 0}, 0.5f);
     auto* probe = Circle("probe", {3, 0}, 0.1f);
-    App().Step();
+    Step();
     std::vector<Collider2D*> found;
     EXPECT_EQ(Physics2D::OverlapCollider(*probe, {}, found), 0);
     // The querying collider is taken where it is now.
@@ -204,7 +205,7 @@ TEST_F(QueryTest, TargetsAreSeenWhereTheLastSyncFoundThem) {
     // A target moved this frame is seen at its new place after the frame's sync.
     target->GetTransform().SetLocalPosition({10, 0, 0});
     EXPECT_EQ(Physics2D::OverlapCollider(*probe, {}, found), 1);
-    App().Step();
+    Step();
     EXPECT_EQ(Physics2D::OverlapCollider(*probe, {}, found), 0);
     EXPECT_EQ(Physics2D::OverlapPoint({10, 0}, {}, found), 1);
 }
@@ -214,7 +215,7 @@ TEST_F(QueryTest, CachedShapesFollowEveryChange) {
     SceneObject* holder = Object("holder", {3, 0});
     auto* probe = Object("probe", {0, 0}, 0, holder)->AddComponent<engine::CircleCollider2D>();
     probe->SetRadius(0.1f);
-    App().Step();
+    Step();
     std::vector<Collider2D*> found;
     ContactFilter2D solidOnly;
     solidOnly.UseTriggers = false;
@@ -227,7 +228,7 @@ TEST_F(QueryTest, CachedShapesFollowEveryChange) {
     // Same placement, new size.
     probe->SetRadius(0.6f);
     EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 1);
-    // A filed collider's trigger flag counts at once, before the next sync.
+    // A registered collider's trigger flag counts at once, before the next sync.
     target->SetIsTrigger(true);
     EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 0);
     target->SetIsTrigger(false);
@@ -238,16 +239,16 @@ TEST_F(QueryTest, CachedShapesFollowEveryChange) {
     target->OverlapCollider(solidOnly, found);
     EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 1);
     EXPECT_EQ(Physics2D::OverlapPoint({-5, 0}, {}, found), 0);
-    App().Step();
+    Step();
     EXPECT_EQ(Physics2D::OverlapCollider(*probe, solidOnly, found), 0);
     EXPECT_EQ(Physics2D::OverlapPoint({-5, 0}, {}, found), 1);
 }
 
 // Through the query's own refresh and through the sync: a circle placed at a non-finite point is
-// filed as nothing, and as a circle again once it is back.
-TEST_F(QueryTest, ACircleAtANonFinitePlaceIsFiledAsNothingUntilItComesBack) {
+// inserted as nothing, and as a circle again once it is back.
+TEST_F(QueryTest, ACircleAtANonFinitePlaceIsInsertedAsNothingUntilItComesBack) {
     auto* target = Circle("target", {0, 0}, 0.5f);
-    App().Step();
+    Step();
     std::vector<Collider2D*> found;
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, {}, found), 1);
     for (bool ownQuery : {true, false}) {
@@ -255,13 +256,13 @@ TEST_F(QueryTest, ACircleAtANonFinitePlaceIsFiledAsNothingUntilItComesBack) {
         target->GetTransform().SetLocalPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
         if (ownQuery)
             target->OverlapCollider({}, found);
-        App().Step();
+        Step();
         EXPECT_EQ(Physics2D::OverlapPoint({0, 0}, {}, found), 0);
         EXPECT_EQ(Physics2D::OverlapBox({0, 0}, {1000, 1000}, 0, {}, found), 0);
         target->GetTransform().SetLocalPosition({2, 0, 0});
         if (ownQuery)
             target->OverlapCollider({}, found);
-        App().Step();
+        Step();
         EXPECT_EQ(Physics2D::OverlapPoint({2.4f, 0}, {}, found), 1);
         EXPECT_EQ(Physics2D::OverlapPoint({2.6f, 0}, {}, found), 0);
     }
@@ -274,7 +275,7 @@ TEST_F(QueryTest, AMaskGridFollowsTurnsWithinTheBoundsAndTriggerFlags) {
     bar->GetTransform().SetLocalEulerAngles({0, 0, 30});
     for (int i = 0; i < 20; ++i)
         Circle("filler", {10.0f + i, 5}, 0.3f, 10);
-    App().Step();
+    Step();
     const ContactFilter2D filter = ContactFilter2D::ForMask(1u << 10, false);
     std::vector<Collider2D*> found;
     const Vector2 upperEnd{0.8f, 0.46f}; // on the bar at +30 degrees; at -30 its mirror is
@@ -288,7 +289,7 @@ TEST_F(QueryTest, AMaskGridFollowsTurnsWithinTheBoundsAndTriggerFlags) {
     EXPECT_EQ(hits({upperEnd.x, -upperEnd.y}), 0);
     // The mirrored turn has the same bounds.
     bar->GetTransform().SetLocalEulerAngles({0, 0, -30});
-    App().Step();
+    Step();
     askOften();
     EXPECT_EQ(hits(upperEnd), 0);
     EXPECT_EQ(hits({upperEnd.x, -upperEnd.y}), 1);
@@ -314,7 +315,7 @@ TEST_F(QueryTest, OverlapColliderExcludesOnlyItself) {
 TEST_F(QueryTest, ManyMoversMatchBruteForce) {
     std::vector<Collider2D*> all = Crowd(400);
     auto next = [this] { return Next(); };
-    App().Step();
+    Step();
 
     std::vector<Collider2D*> found;
     for (int q = 0; q < 200; ++q) {
@@ -338,10 +339,10 @@ TEST_F(QueryTest, ManyMoversMatchBruteForce) {
         std::sort(expected.begin(), expected.end());
         ASSERT_EQ(found, expected) << "query " << q;
     }
-    // The order is layer, then filing, whether the mask's grid exists yet or the layers are
+    // The order is layer, then insertion, whether the mask's grid exists yet or the layers are
     // scanned (the first queries after a change).
     all[0]->GetTransform().SetLocalPosition({0.25f, 0, 0});
-    App().Step();
+    Step();
     std::vector<Collider2D*> scanned, gridded;
     Physics2D::OverlapCircle({0, 0}, 8, ContactFilter2D::ForMask(3072), scanned);
     for (int q = 0; q < 10; ++q)
@@ -376,7 +377,7 @@ TEST_F(QueryTest, BatchedQueriesAnswerAsSingleOnes) {
     askers.back()->GetSceneObject()->SetActive(false);
     askers.push_back(Circle("disabled", {0, 0}, 0.5f, 12));
     askers.back()->SetEnabled(false);
-    App().Step();
+    Step();
     // Moved after the sync, as a pool moves its shots and then asks.
     for (Collider2D* c : askers)
         if (c)
@@ -423,16 +424,128 @@ TEST_F(QueryTest, BatchedQueriesAnswerAsSingleOnes) {
     EXPECT_EQ(std::count(counts.begin(), counts.end(), 0), static_cast<std::ptrdiff_t>(askers.size()));
 }
 
+// Every query type through every search path: each layer's set scanned, each searched in its own
+// grid, the mask's own index (with the batched cell search), and as the thresholds pick. All give
+// the same hits in the same order, and a batch gives what its colliders' single queries give.
+TEST_F(QueryTest, EveryQueryPathGivesTheSameAnswers) {
+    using engine::detail::tuning::QueryPath;
+    std::vector<Collider2D*> targets = Crowd(300);
+    for (size_t i = 0; i < targets.size(); i += 13)
+        targets[i]->SetIsTrigger(true);
+    std::vector<Collider2D*> askers;
+    for (int i = 0; i < 80; ++i) {
+        const Vector2 p =
+            targets[static_cast<size_t>(i * 3)]->GetBounds().Center() + Vector2{Next() - 0.5f, Next() - 0.5f};
+        const float radius = i % 25 == 4 ? 6.0f : 0.05f + Next() * 0.3f; // now and then one wider than a cell
+        askers.push_back(Circle("shot", p, radius, i % 6 == 0 ? 10 : 12));
+    }
+    askers.push_back(Box("wide shot", {1, 1}, {0.3f, 2.5f}, 12));
+    askers.push_back(nullptr);
+    Step();
+
+    struct FilterCase {
+        const char* name;
+        ContactFilter2D filter;
+    };
+    ContactFilter2D depth = ContactFilter2D::ForMask(3072);
+    depth.SetDepth(-1, 1);
+    const FilterCase filters[] = {{"solid targets", ContactFilter2D::ForMask(3072, false)},
+                                  {"the collision matrix", ContactFilter2D::NoFilter()},
+                                  {"a depth range", depth}};
+    // Every answer of every query type, in order; for a batch, also its colliders' single answers.
+    auto answers = [&](const ContactFilter2D& filter) {
+        std::vector<std::vector<Collider2D*>> all;
+        std::vector<Collider2D*> found;
+        uint32_t seed = 7;
+        auto next = [&seed] {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+        };
+        for (int q = 0; q < 40; ++q) {
+            const Vector2 p{next() * 40 - 20, next() * 20 - 10};
+            Physics2D::OverlapCircle(p, q % 4 == 0 ? 3.0f : 0.2f, filter, found);
+            all.push_back(found);
+            Physics2D::OverlapBox(p, {1.5f, 0.4f}, 17.0f * static_cast<float>(q), filter, found);
+            all.push_back(found);
+            Physics2D::OverlapPoint(p, filter, found);
+            all.push_back(found);
+        }
+        for (Collider2D* a : askers) {
+            if (!a)
+                continue;
+            a->OverlapCollider(filter, found);
+            all.push_back(found);
+        }
+        for (size_t per : {size_t{1}, size_t{3}, size_t{8}, size_t{11}}) {
+            std::vector<Collider2D*> batched(askers.size() * per, targets[0]);
+            std::vector<int> counts(askers.size(), -1);
+            Physics2D::OverlapColliders(askers, filter, batched, per, counts);
+            std::vector<Collider2D*> singles(askers.size() * per, nullptr);
+            for (size_t i = 0; i < askers.size(); ++i)
+                if (askers[i])
+                    Physics2D::OverlapCollider(*askers[i], filter, std::span(singles).subspan(i * per, per));
+            EXPECT_EQ(batched, singles) << per << " slots each";
+            all.push_back(batched);
+        }
+        return all;
+    };
+    for (const FilterCase& c : filters) {
+        SCOPED_TRACE(c.name);
+        engine::detail::tuning::forcedQueryPath = QueryPath::Auto;
+        const auto expected = answers(c.filter);
+        size_t hits = 0;
+        for (const auto& a : expected)
+            hits += static_cast<size_t>(std::count_if(a.begin(), a.end(), [](Collider2D* h) { return h; }));
+        EXPECT_GT(hits, 200u);
+        for (QueryPath path : {QueryPath::Scan, QueryPath::LayerGrid, QueryPath::MaskIndex}) {
+            SCOPED_TRACE(path == QueryPath::Scan ? "scan" : path == QueryPath::LayerGrid ? "layer grids" : "mask index");
+            engine::detail::tuning::forcedQueryPath = path;
+            const auto got = answers(c.filter);
+            ASSERT_EQ(got.size(), expected.size());
+            for (size_t k = 0; k < got.size(); ++k)
+                ASSERT_EQ(got[k], expected[k]) << "answer " << k;
+            Step(); // the sync and contact pass through the same path
+        }
+    }
+}
+
+// A batch writes each collider's answer into its own slots and nowhere else: not past the
+// results it was given, whatever their number of slots, nor where a short span leaves colliders
+// unasked.
+TEST_F(QueryTest, ABatchWritesOnlyItsSlots) {
+    std::vector<Collider2D*> targets = Crowd(200);
+    std::vector<Collider2D*> askers;
+    for (int i = 0; i < 40; ++i)
+        askers.push_back(Circle("shot", targets[static_cast<size_t>(i * 4)]->GetBounds().Center(), 0.3f, 12));
+    Step();
+    Collider2D* const canary = targets[1];
+    const ContactFilter2D filter = ContactFilter2D::ForMask(3072);
+    for (size_t per = 1; per <= 9; ++per) {
+        for (size_t asked : {askers.size(), size_t{3}, size_t{1}}) {
+            SCOPED_TRACE(std::to_string(per) + " slots for " + std::to_string(asked) + " colliders");
+            // Room for `asked` colliders and part of one more, then canaries.
+            const size_t room = asked * per + per / 2;
+            std::vector<Collider2D*> results(askers.size() * per + 16, canary);
+            std::vector<int> counts(askers.size(), -1);
+            const int total = Physics2D::OverlapColliders(askers, filter, std::span(results).first(room), per, counts);
+            int sum = 0;
+            for (size_t i = 0; i < asked; ++i)
+                sum += counts[i];
+            EXPECT_EQ(total, sum);
+            EXPECT_GT(sum, 0);
+            for (size_t k = asked * per; k < results.size(); ++k)
+                ASSERT_EQ(results[k], canary) << "slot " << k;
+            for (size_t i = asked; i < askers.size(); ++i)
+                ASSERT_EQ(counts[i], -1) << "collider " << i;
+        }
+    }
+}
+
 TEST_F(QueryTest, LayerSettings) {
-    std::vector<std::string> errors;
-    int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view m) {
-        if (level == engine::LogLevel::Error)
-            errors.emplace_back(m);
-    });
+    testsupport::ExpectErrors expect({"physics2d."});
     Start({{"physics2d.layers", R"({"Projectile": 12, "Wall": 40})"},
            {"physics2d.ignoredCollisions",
             R"([["Projectile", "Projectile"], [12, "HitCollider"], ["Nope", 3]])"}});
-    engine::Log::RemoveSink(sink);
     const engine::PhysicsLayers& layers = Physics().Layers();
     EXPECT_EQ(layers.NameToLayer("Projectile"), 12);
     EXPECT_EQ(layers.NameToLayer("HitCollider"), 10);
@@ -440,10 +553,9 @@ TEST_F(QueryTest, LayerSettings) {
     EXPECT_FALSE(layers.Collides(10, 12));
     EXPECT_TRUE(layers.Collides(12, 11));
     EXPECT_TRUE(layers.Collides(3, 3));
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("\"Wall\""), std::string::npos);
-    EXPECT_NE(errors[1].find("physics2d.ignoredCollisions"), std::string::npos);
-    EXPECT_NE(errors[1].find("entry 2"), std::string::npos);
+    ASSERT_EQ(expect.Errors(), 2u);
+    EXPECT_TRUE(expect.HasError({"physics2d.layers", "\"Wall\""}));
+    EXPECT_TRUE(expect.HasError({"physics2d.ignoredCollisions", "entry 2"}));
 }
 
 } // namespace

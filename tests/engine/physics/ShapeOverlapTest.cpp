@@ -9,7 +9,8 @@
 #include <box2d/b2_distance.h>
 
 #include "PhysicsFixture.h"
-#include "engine/physics/FiledBody.h"
+#include "support/LogCapture.h"
+#include "engine/physics/detail/ProxyBody.h"
 #include "engine/physics/Physics2D.h"
 
 namespace {
@@ -229,7 +230,7 @@ TEST_F(ShapeOverlapTest, TableOfShapePairs) {
 
         // The same answer through a query, from both sides.
         Collider2D* found[2] = {};
-        engine::Physics2D::SyncTransforms();
+        Sync();
         EXPECT_EQ(engine::Physics2D::OverlapCollider(*a, {}, found), test.overlap ? 1 : 0);
         EXPECT_EQ(found[0], test.overlap ? b : nullptr);
         EXPECT_EQ(engine::Physics2D::OverlapCollider(*b, {}, found), test.overlap ? 1 : 0);
@@ -258,25 +259,21 @@ TEST_F(ShapeOverlapTest, BoundsFollowTheTransform) {
 }
 
 TEST_F(ShapeOverlapTest, BrokenPolygonGivesNoShapeAndIsLogged) {
-    std::vector<std::string> errors;
-    int sink = engine::Log::AddSink([&](engine::LogLevel level, std::string_view m) {
-        if (level == engine::LogLevel::Error)
-            errors.emplace_back(m);
-    });
+    testsupport::ExpectErrors expect({"PolygonCollider2D"});
     auto* poly = Object("bowtie", {0, 0})->AddComponent<engine::PolygonCollider2D>();
     poly->SetPoints({{0, 0}, {1, 1}, {1, 0}, {0, 1}}); // crosses itself
     poly->RefreshShape();
     EXPECT_TRUE(poly->WorldShape().IsEmpty());
     poly->SetPoints({{0, 0}, {1, 1}});
     EXPECT_TRUE(poly->WorldShape().IsEmpty());
-    engine::Log::RemoveSink(sink);
-    ASSERT_EQ(errors.size(), 2u);
-    EXPECT_NE(errors[0].find("\"bowtie\""), std::string::npos);
+    ASSERT_EQ(expect.Errors(), 2u);
+    EXPECT_TRUE(expect.HasError({"\"bowtie\"", "no area"}));
+    EXPECT_TRUE(expect.HasError({"\"bowtie\"", "at least 3 points"}));
     EXPECT_FALSE(poly->OverlapPoint({0.5f, 0.5f}));
 }
 
 // The direct circle tests against Box2D's general one, on random convex polygons, capsules and
-// rectangles (also as the world files them); cases within a hair of touching are left out.
+// rectangles (also as the world's proxies hold them); cases within a hair of touching are left out.
 TEST(ShapeOverlapFastPath, AgreesWithBox2D) {
     uint32_t seed = 99;
     auto next = [&seed] {
@@ -299,7 +296,7 @@ TEST(ShapeOverlapFastPath, AgreesWithBox2D) {
         b2EdgeShape segment;
         const b2Shape* reference = nullptr;
         engine::ColliderShape other;
-        engine::FiledBody filed;
+        engine::detail::ProxyBody proxy;
         if (i % 3 == 2) {
             const Vector2 c{next() * 2 - 1, next() * 2 - 1};
             const Vector2 half{0.01f + next(), 0.01f + next()};
@@ -309,8 +306,8 @@ TEST(ShapeOverlapFastPath, AgreesWithBox2D) {
             const Vector2 axisY = Vector2{-axisX.y, axisX.x} * (next() < 0.5f ? -1.0f : 1.0f);
             hull.SetAsBox(half.x, half.y, b2Vec2(c.x, c.y), angle);
             other.SetBox(c, axisX, axisY, half);
-            filed = engine::FiledBody::Of(other, &other, 0);
-            ASSERT_TRUE(filed.rounded);
+            proxy = engine::detail::ProxyBody::Of(other, &other, 0);
+            ASSERT_TRUE(proxy.rounded);
             reference = &hull;
         } else if (i % 3 == 0) {
             b2Vec2 points[6];
@@ -351,9 +348,9 @@ TEST(ShapeOverlapFastPath, AgreesWithBox2D) {
         const bool expected = b2TestOverlap(&circle, 0, reference, 0, identity, identity);
         ASSERT_EQ(round.Overlaps(other), expected) << "case " << i;
         ASSERT_EQ(other.Overlaps(round), expected) << "case " << i;
-        if (filed.rounded) {
-            ASSERT_EQ(filed.TouchesCircle(center, radius), expected) << "case " << i;
-            ASSERT_EQ(filed.Overlaps(round), expected) << "case " << i;
+        if (proxy.rounded) {
+            ASSERT_EQ(proxy.TouchesCircle(center, radius), expected) << "case " << i;
+            ASSERT_EQ(proxy.Overlaps(round), expected) << "case " << i;
         }
         ++compared;
     }

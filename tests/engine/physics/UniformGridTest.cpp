@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "engine/physics/UniformGrid.h"
+#include "engine/physics/detail/UniformGrid.h"
 
 namespace {
 
 using engine::Bounds;
-using engine::UniformGrid;
+using engine::detail::UniformGrid;
 using engine::Vector2;
 
 std::vector<int> Expected(const std::vector<Bounds>& boxes, const Bounds& query) {
@@ -65,7 +65,7 @@ TEST(UniformGridTest, QueriesMatchBruteForce) {
     }
 }
 
-// Broken boxes are filed somewhere harmless and never reported.
+// Broken boxes are inserted somewhere harmless and never reported.
 TEST(UniformGridTest, NonFiniteBoxesAndQueriesFindNothingWrong) {
     const float nan = std::nanf("");
     const float inf = INFINITY;

@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ TEST(DrawOrderTest, LayerThenOrderThenDistanceDecideWhatIsOnTop) {
         {"nearer wins at equal order", "Default", 0, -1, "Default", 0, 3, 0xFF0000},
         {"later made wins a full tie", "Default", 0, 0, "Default", 0, 0, 0x0000FF},
     };
+    // The unknown layer is told once; it still draws, in Default.
+    testsupport::ExpectErrors expect({"unknown sorting layer \"Nowhere\""});
     for (const OrderCase& c : cases) {
         RenderTestApp t;
         SceneObject::Create("Camera")->AddComponent<Camera>();
@@ -63,6 +66,7 @@ TEST(DrawOrderTest, LayerThenOrderThenDistanceDecideWhatIsOnTop) {
         EXPECT_EQ(t.Pixel(270, 480) & 0xFFFFFF, c.top) << c.why;
         EXPECT_EQ(t.renderer->Stats().drawCalls, 2) << "one call per texture run";
     }
+    EXPECT_EQ(expect.Warnings(), 1u) << expect.Dump();
     SortingLayers::SetOrder({});
 }
 

@@ -5,12 +5,14 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Text.h"
 #include "engine/render/TextLayout.h"
+#include "tests/engine/render/RenderTestApp.h"
 
 namespace {
 
 using namespace engine;
 
 TEST(TextTest, FallbackPicksTheCjkFaceForChineseAndKorean) {
+    RenderTestApp app; // the fonts are a service of the running application
     FontLibrary& fonts = FontLibrary::Instance();
     ASSERT_FALSE(fonts.FacePath(EnumFontFace::Latin).empty());
     ASSERT_FALSE(fonts.FacePath(EnumFontFace::Cjk).empty());
@@ -43,6 +45,7 @@ TextStyle Sized(float size) {
 }
 
 TEST(TextTest, WrappingBreaksAtSpacesAndBetweenCjkCharacters) {
+    RenderTestApp app;
     TextStyle style;
     style.size = 40;
     Vector2 one = Text::Measure("hello world", style);

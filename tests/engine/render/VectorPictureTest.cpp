@@ -2,14 +2,20 @@
 
 #include <SDL.h>
 
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/render/ShapeRasterizer.h"
 #include "engine/render/VectorPicture.h"
 
 namespace {
 
+using engine::ShapeRasterizer;
 using engine::VectorPicture;
 
 struct BadCase {
-    const char* json;
+    std::string json;
     const char* message;
 };
 
@@ -30,13 +36,52 @@ TEST(VectorPictureTest, BrokenPicturesNameTheFileShapeAndField) {
          "shape 0: field \"points\" needs at least 3 points"},
         {R"({"width": 4, "height": 4, "shapes": [{"type": "line", "points": [[0, 0], [1]]}]})",
          "field \"points\" must be an array of [x, y]"},
+        // Finite but huge: areas and crossings of such points overflow to infinity and NaN.
+        {R"({"width": 4, "height": 4, "shapes": [{"type": "rect", "x": 0, "y": 0, "w": 1, "h": 1},
+             {"type": "polygon", "points": [[0, 0], [1e30, 1], [0, 1e30]], "fill": "#ffffff"}]})",
+         "picture hero.json: shape 1: field \"points\" must hold numbers from -1000000 to 1000000"},
+        {R"({"width": 4, "height": 4, "shapes": [{"type": "circle", "cx": 1, "cy": 1, "r": 1e300}]})",
+         "picture hero.json: shape 0: field \"r\" must be a number from -1000000 to 1000000"},
+        {R"({"width": 1e300, "height": 4, "shapes": []})", "field \"width\" must be a number from"},
+        {R"({"width": 4, "height": 4, "pivot": [0.5, -1e39], "shapes": []})", "field \"pivot\" must be"},
+        {R"({"width": 4, "height": 4, "shapes": [{"type": "line", "points": [[0, 0], [1, 1]], "width": 1e39}]})",
+         "shape 0: field \"width\" must be a number from"},
+        {std::string(200, '[') + std::string(200, ']'), "picture hero.json: nested deeper than 128"},
     };
     for (const BadCase& c : cases) {
-        VectorPicture pic;
-        std::string error;
-        EXPECT_FALSE(VectorPicture::Parse(c.json, "hero.json", pic, error)) << c.json;
-        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        auto pic = VectorPicture::Parse(c.json, "hero.json");
+        ASSERT_FALSE(pic) << c.json;
+        EXPECT_NE(pic.Error().Text().find(c.message), std::string::npos) << pic.Error().Text();
     }
+}
+
+// Points the picture reader refuses can still reach the rasterizer from code: a polygon holding one
+// is left out, and the others draw as before.
+TEST(VectorPictureTest, RasterizerLeavesOutPolygonsItCannotDraw) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const ShapeRasterizer::Polygon square{{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    const std::vector<ShapeRasterizer::Polygon> undrawable = {
+        {{0, 0}, {1e30f, 1}, {0, 1e30f}},
+        {{-3e38f, -3e38f}, {3e38f, -3e38f}, {3e38f, 3e38f}, {-3e38f, 3e38f}},
+        {{0, 0}, {inf, 2}, {0, 4}},
+        {{0, 0}, {2, nan}, {0, 4}},
+        {{1, 1}, {ShapeRasterizer::MAX_COORDINATE * 2, 1}, {1, 3}},
+    };
+    for (const auto& bad : undrawable) {
+        ShapeRasterizer raster(8, 8);
+        raster.Fill({bad, square}, {1, 0, 0, 1});
+        raster.Fill({bad}, {0, 0, 1, 1});
+        EXPECT_FLOAT_EQ(raster.PixelAt(2, 2).r, 1.0f);
+        EXPECT_FLOAT_EQ(raster.PixelAt(2, 2).b, 0.0f) << "nothing drawn from the bad polygon alone";
+        EXPECT_EQ(raster.PixelAt(6, 6).a, 0.0f);
+    }
+    ShapeRasterizer raster(8, 8);
+    raster.Fill({ShapeRasterizer::Ellipse({4, 4}, inf, nan)}, {1, 1, 1, 1});
+    EXPECT_EQ(raster.PixelAt(4, 4).a, 0.0f);
+    const float m = ShapeRasterizer::MAX_COORDINATE;
+    raster.Fill({{{-m, -m}, {m, -m}, {m, m}, {-m, m}}}, {0, 1, 0, 1});
+    EXPECT_FLOAT_EQ(raster.PixelAt(7, 7).g, 1.0f) << "a polygon at the limit still draws";
 }
 
 uint32_t At(SDL_Surface* s, int x, int y) {
@@ -44,17 +89,15 @@ uint32_t At(SDL_Surface* s, int x, int y) {
 }
 
 TEST(VectorPictureTest, ShapesRasteriseInOrderWithSmoothEdges) {
-    VectorPicture pic;
-    std::string error;
-    ASSERT_TRUE(VectorPicture::Parse(R"({"width": 40, "height": 20, "shapes": [
+    auto pic = VectorPicture::Parse(R"({"width": 40, "height": 20, "shapes": [
         {"type": "rect", "x": 0, "y": 0, "w": 20, "h": 20, "fill": "#ff000080"},
         {"type": "roundRect", "x": 20, "y": 0, "w": 20, "h": 20, "radius": 6, "fill": "#00ff00"},
         {"type": "line", "points": [[0, 10], [40, 10]], "width": 2, "fill": "#0000ff"},
         {"type": "polygon", "points": [[0, 0], [4, 0], [0, 4]], "outline": "#ffffff", "outlineWidth": 1}
       ]})",
-                                     "t.json", pic, error))
-        << error;
-    SDL_Surface* s = pic.Rasterise();
+                                    "t.json");
+    ASSERT_TRUE(pic) << pic.Error().Text();
+    SDL_Surface* s = pic->Rasterise();
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(At(s, 10, 5), 0x80FF0000u) << "half-transparent red";
     EXPECT_EQ(At(s, 30, 5), 0xFF00FF00u);

@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "FileBytes.h"
-#include "LogCapture.h"
 #include "TempFolder.h"
 #include "engine/save/AtomicFile.h"
 #include "engine/save/PreferenceStore.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ TEST_F(PreferenceStoreTest, WrongTypeReadGivesDefaultAndWarnsNamingTheKey) {
     PreferenceStore store(PrefPath());
     store.SetString("InitSuperProperties", "1");
     store.SetFloat("Volume", 0.5f);
-    LogCapture log;
+    testsupport::ExpectErrors log({"Preference key \"InitSuperProperties\"", "Preference key \"Volume\""});
     EXPECT_EQ(store.GetInt("InitSuperProperties", 3), 3);
     EXPECT_TRUE(log.Has(LogLevel::Warning, {"\"InitSuperProperties\"", "string", "int"}));
     EXPECT_EQ(store.GetInt("Volume", 2), 2) << "a float is not silently truncated to an int";
@@ -64,8 +64,13 @@ TEST_F(PreferenceStoreTest, WrongTypeReadGivesDefaultAndWarnsNamingTheKey) {
 TEST_F(PreferenceStoreTest, NonFiniteFloatIsRefusedSoTheFileStaysValid) {
     PreferenceStore store(PrefPath());
     store.SetFloat("Volume", 0.25f);
-    store.SetFloat("Volume", std::nanf(""));
-    store.SetFloat("Speed", std::numeric_limits<float>::infinity());
+    {
+        testsupport::ExpectErrors expect({"not a finite number"});
+        store.SetFloat("Volume", std::nanf(""));
+        store.SetFloat("Speed", std::numeric_limits<float>::infinity());
+        EXPECT_TRUE(expect.Has(engine::LogLevel::Warning, {"\"Volume\"", "not a finite number"}));
+        EXPECT_TRUE(expect.Has(engine::LogLevel::Warning, {"\"Speed\"", "not a finite number"}));
+    }
     EXPECT_EQ(store.GetFloat("Volume"), 0.25f);
     EXPECT_FALSE(store.HasKey("Speed"));
     ASSERT_TRUE(store.Save());
@@ -87,7 +92,7 @@ TEST_F(PreferenceStoreTest, BrokenFileIsMovedAsideAndTheStoreStartsEmpty) {
         SCOPED_TRACE(text);
         const fs::path path = _folder.Path() / ("prefs-" + std::to_string(i) + ".json");
         WriteBytes(path, text);
-        LogCapture log;
+        testsupport::ExpectErrors log({path.string()});
         PreferenceStore store(path);
         store.SetInt("Stale", 1);
         auto result = store.Load();
@@ -109,7 +114,10 @@ TEST_F(PreferenceStoreTest, SecondSaveKeepsABackupThatIsUsedWhenTheFileBreaks) {
     WriteBytes(PrefPath(), "{ not json");
 
     PreferenceStore loaded(PrefPath());
+    testsupport::ExpectErrors expect({PrefPath().string()});
     auto result = loaded.Load();
+    EXPECT_TRUE(expect.Has(LogLevel::Error, {PrefPath().string(), "json"}));
+    EXPECT_TRUE(expect.Has(LogLevel::Warning, {"using the backup"}));
     EXPECT_EQ(result.Source, EnumSaveLoadSource::Backup);
     EXPECT_EQ(loaded.GetInt("Day"), 1);
     EXPECT_EQ(result.MovedAside.size(), 1u);
@@ -119,9 +127,9 @@ TEST_F(PreferenceStoreTest, SecondSaveKeepsABackupThatIsUsedWhenTheFileBreaks) {
 TEST_F(PreferenceStoreTest, SaveIntoAMissingFolderFails) {
     PreferenceStore store(_folder.Path() / "absent" / "preferences.json");
     store.SetInt("Day", 1);
-    LogCapture log;
-    EXPECT_FALSE(store.Save());
-    EXPECT_TRUE(log.Has(LogLevel::Error, {"preferences.json"}));
+    const engine::Status saved = store.Save();
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.Error().Text().find("preferences.json"), std::string::npos) << saved.Error().Text();
 }
 
 } // namespace

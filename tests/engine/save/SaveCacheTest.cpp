@@ -4,13 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "LogCapture.h"
 #include "engine/save/SaveCache.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 using engine::LogLevel;
 using engine::SaveCache;
+using engine::Status;
 using nlohmann::json;
 
 enum class EnumTestLanguage { Undefined = 0, English = 10, Korean = 23 };
@@ -49,8 +50,8 @@ void ExpectFilled(const SaveCache& cache) {
 
 TEST(SaveCacheTest, EveryTypeRoundTripsThroughJsonText) {
     SaveCache restored;
-    std::string error;
-    ASSERT_TRUE(restored.FromJson(json::parse(FilledCache().ToJson().dump()), error)) << error;
+    Status read = restored.FromJson(json::parse(FilledCache().ToJson().dump()));
+    ASSERT_TRUE(read) << read.Error().Text();
     ExpectFilled(restored);
 }
 
@@ -68,7 +69,7 @@ TEST(SaveCacheTest, AbsentKeysReadAsTheDefaultPassed) {
 
 TEST(SaveCacheTest, WrongTypeReadGivesDefaultAndWarnsNamingTheKey) {
     SaveCache cache = FilledCache();
-    LogCapture log;
+    testsupport::ExpectErrors log({"using the default"});
     EXPECT_EQ(cache.GetInt("SIGNIN_LASTDAY", 7), 7);
     EXPECT_TRUE(log.Has(LogLevel::Warning, {"\"SIGNIN_LASTDAY\"", "string", "int"}));
     EXPECT_TRUE(cache.GetBool("LEVEL_PROGRESS", true));
@@ -121,8 +122,9 @@ TEST(SaveCacheTest, MalformedDocumentIsRefusedNamingKeyAndFieldAndLeavesCacheAlo
     for (const auto& c : cases) {
         SaveCache cache;
         cache.SetInt("KEPT", 9);
-        std::string error;
-        EXPECT_FALSE(cache.FromJson(json::parse(c.document), error)) << c.document;
+        Status read = cache.FromJson(json::parse(c.document));
+        ASSERT_FALSE(read) << c.document;
+        const std::string error = read.Error().Text();
         EXPECT_NE(error.find(c.expected), std::string::npos) << c.document << " gave: " << error;
         EXPECT_EQ(cache.GetInt("KEPT", 0), 9) << c.document;
         EXPECT_EQ(cache.Count(), 1u) << c.document;

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <functional>
 
 #include "FileBytes.h"
-#include "LogCapture.h"
 #include "TempFolder.h"
 #include "engine/save/AtomicFile.h"
 #include "engine/save/Gzip.h"
 #include "engine/save/SaveEnvelope.h"
 #include "engine/save/SaveFile.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -96,7 +99,7 @@ TEST_F(SaveFileTest, EveryTypeRoundTripsThroughTheEncryptedFile) {
 
 TEST_F(SaveFileTest, MissingFileIsAFreshStartWithoutErrorsOrFiles) {
     SaveCache cache = CacheWithLevel(9);
-    LogCapture log;
+    testsupport::LogCapture log;
     auto result = MakeFile().Load(cache);
     EXPECT_EQ(result.Source, EnumSaveLoadSource::Fresh);
     EXPECT_FALSE(result.HasData());
@@ -140,6 +143,10 @@ TEST_F(SaveFileTest, DamagedFileIsMovedAsideAndTheBackupIsUsed) {
         {"appended byte", [](std::string& b) { b.push_back('x'); }, "authentication failed"},
         {"truncated to half", [](std::string& b) { b.resize(b.size() / 2); }, "authentication failed"},
         {"truncated inside header", [](std::string& b) { b.resize(20); }, "truncated"},
+        {"cut between header and tag",
+         [](std::string& b) { b.resize(SaveEnvelope::HEADER_BYTES + SaveEnvelope::TAG_BYTES / 2); }, "truncated"},
+        {"grown past any save of ours", [](std::string& b) { b.resize(AtomicFile::MAX_FILE_BYTES + 1, 'x'); },
+         "file too large"},
         {"emptied", [](std::string& b) { b.clear(); }, "bad magic"},
         {"other magic", [](std::string& b) { b[0] = 'X'; }, "bad magic"},
         {"other version", [](std::string& b) { b[4] = 9; }, "unsupported format version 9"},
@@ -152,10 +159,11 @@ TEST_F(SaveFileTest, DamagedFileIsMovedAsideAndTheBackupIsUsed) {
         c.damage(bytes);
         WriteBytes(MainPath(), bytes);
 
-        LogCapture log;
+        testsupport::ExpectErrors log({MainPath().string()});
         SaveCache cache;
         SaveFile file = MakeFile();
         auto result = file.Load(cache);
+        EXPECT_TRUE(log.Has(LogLevel::Warning, {MainPath().string(), "using the backup"}));
         EXPECT_EQ(result.Source, EnumSaveLoadSource::Backup);
         EXPECT_EQ(cache.GetInt("LEVEL_PROGRESS", 0), 1);
         EXPECT_FALSE(fs::exists(MainPath()));
@@ -175,12 +183,103 @@ TEST_F(SaveFileTest, DamagedFileIsMovedAsideAndTheBackupIsUsed) {
     }
 }
 
+// A folder or pipe where the save belongs is moved aside like a broken file, and every write after
+// it lands; the backup keeps working as before.
+TEST_F(SaveFileTest, NonFileInThePlaceOfTheSaveIsMovedAsideAndWritesGoOn) {
+    struct Case {
+        const char* name;
+        std::function<fs::path()> block; // returns the blocked path
+        bool startsEmpty;                // nothing usable is left to load
+    };
+    const Case cases[] = {
+        {"folder at the file",
+         [this] {
+             fs::create_directories(MainPath() / "inner");
+             return MainPath();
+         },
+         true},
+        {"pipe at the file",
+         [this] {
+             EXPECT_EQ(::mkfifo(MainPath().c_str(), 0600), 0);
+             return MainPath();
+         },
+         true},
+        {"folder at the backup",
+         [this] {
+             EXPECT_TRUE(MakeFile().Write(CacheWithLevel(1)));
+             fs::create_directories(BackupPath() / "inner");
+             return BackupPath();
+         },
+         false},
+        {"folder at the temporary name",
+         [this] {
+             fs::create_directories(AtomicFile::TempPath(MainPath()) / "inner");
+             return AtomicFile::TempPath(MainPath());
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EmptyFolder();
+        const fs::path blocked = c.block();
+        testsupport::ExpectErrors expect({"not a regular file", "no usable copy"});
+        SaveCache cache;
+        SaveFile file = MakeFile();
+        (void)file.Load(cache);
+        for (int level = 2; level <= 3; ++level) {
+            const engine::Status written = file.Write(CacheWithLevel(level));
+            ASSERT_TRUE(written) << written.Error().Text();
+        }
+        SaveCache main, backup;
+        EXPECT_EQ(MakeFile().Load(main).Source, EnumSaveLoadSource::MainFile);
+        EXPECT_EQ(main.GetInt("LEVEL_PROGRESS", 0), 3);
+        EXPECT_EQ(SaveFile(BackupPath(), PASSWORD, SaveKdfCost::Minimum()).Load(backup).Source,
+                  EnumSaveLoadSource::MainFile);
+        EXPECT_EQ(backup.GetInt("LEVEL_PROGRESS", 0), 2);
+        EXPECT_TRUE(fs::is_directory(fs::path(blocked.string() + ".corrupt-1")) ||
+                    fs::is_fifo(fs::path(blocked.string() + ".corrupt-1")))
+            << "what stood in the way is kept";
+        EXPECT_TRUE(expect.HasError({blocked.string(), "not a regular file"}));
+        EXPECT_EQ(expect.HasError({MainPath().string(), "no usable copy"}), c.startsEmpty);
+    }
+}
+
+// A sync that fails before the rename must leave both complete copies exactly as they were.
+TEST_F(SaveFileTest, FailedSyncBeforeTheRenameLeavesFileAndBackupUntouched) {
+    WriteTwoGenerations();
+    const std::string mainBytes = ReadBytes(MainPath());
+    const std::string backupBytes = ReadBytes(BackupPath());
+    struct FailingSync {
+        FailingSync() {
+            AtomicFile::SetSyncCall([](int) {
+                errno = EIO;
+                return -1;
+            });
+        }
+        ~FailingSync() { AtomicFile::SetSyncCall(nullptr); }
+    };
+    engine::Status written;
+    {
+        FailingSync failing;
+        written = MakeFile().Write(CacheWithLevel(3));
+    }
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.Error().Text().find("fsync"), std::string::npos) << written.Error().Text();
+    EXPECT_NE(written.Error().Text().find(MainPath().string()), std::string::npos) << written.Error().Text();
+    EXPECT_EQ(ReadBytes(MainPath()), mainBytes);
+    EXPECT_EQ(ReadBytes(BackupPath()), backupBytes);
+    EXPECT_FALSE(fs::exists(AtomicFile::TempPath(MainPath())));
+    EXPECT_EQ(FileCount(), 2u);
+}
+
 TEST_F(SaveFileTest, FileMissingBetweenRenamesFallsBackToTheBackup) {
     WriteTwoGenerations();
     // A crash after the old file became the backup and before the new one took its name.
     fs::remove(MainPath());
     SaveCache cache;
+    testsupport::ExpectErrors expect({"using the backup"});
     auto result = MakeFile().Load(cache);
+    EXPECT_TRUE(expect.Has(LogLevel::Warning, {MainPath().string(), "using the backup"}));
     EXPECT_EQ(result.Source, EnumSaveLoadSource::Backup);
     EXPECT_TRUE(result.Errors.empty());
     EXPECT_EQ(cache.GetInt("LEVEL_PROGRESS", 0), 1);
@@ -191,7 +290,9 @@ TEST_F(SaveFileTest, WrongPasswordKeepsBothFilesAsideAndStartsEmpty) {
     const std::string mainBytes = ReadBytes(MainPath());
     const std::string backupBytes = ReadBytes(BackupPath());
     SaveCache cache = CacheWithLevel(5);
+    testsupport::ExpectErrors expect({"authentication failed", "no usable copy"});
     auto result = MakeFile("00000000").Load(cache);
+    EXPECT_TRUE(expect.HasError({MainPath().string(), "no usable copy, starting empty"}));
     EXPECT_EQ(result.Source, EnumSaveLoadSource::Reset);
     EXPECT_EQ(cache.Count(), 0u);
     ASSERT_EQ(result.Errors.size(), 2u);
@@ -206,10 +307,9 @@ TEST_F(SaveFileTest, WrongPasswordKeepsBothFilesAsideAndStartsEmpty) {
 
 TEST_F(SaveFileTest, AuthenticContentThatDoesNotUnpackOrParseIsReported) {
     auto gzipOf = [](const std::string& text) {
-        std::string out;
-        std::string error;
-        EXPECT_TRUE(engine::Gzip::Compress(text, out, error));
-        return out;
+        auto out = engine::Gzip::Compress(text);
+        EXPECT_TRUE(out) << out.Error().Text();
+        return out ? *out : std::string();
     };
     struct Case {
         const char* name;
@@ -221,18 +321,22 @@ TEST_F(SaveFileTest, AuthenticContentThatDoesNotUnpackOrParseIsReported) {
         {"not gzip", "plain text", "gzip: "},
         {"truncated gzip", valid.substr(0, valid.size() - 6), "gzip: "},
         {"gzip with trailing bytes", valid + "zz", "gzip: bytes after the end"},
-        {"not json", gzipOf("{\"K\": "), "json: not a valid document"},
+        {"not json", gzipOf("{\"K\": "), "json: not valid JSON: parse error"},
+        {"nested too deep", gzipOf("{\"K\": " + std::string(5000, '[') + std::string(5000, ']') + "}"),
+         "json: nested deeper than 128 at byte 133"},
         {"bad entry", gzipOf(R"({"K": {"type": "int", "value": "x"}})"), "json: key \"K\": field \"value\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EmptyFolder();
-        std::string sealed;
-        ASSERT_TRUE(SaveEnvelope::Seal(c.inner, PASSWORD, SaveKeyStore::RandomSalt(), SaveKdfCost::Minimum(),
-                                       sealed));
-        WriteBytes(MainPath(), sealed);
+        auto sealed =
+            SaveEnvelope::Seal(c.inner, PASSWORD, SaveKeyStore::RandomSalt(), SaveKdfCost::Minimum());
+        ASSERT_TRUE(sealed) << sealed.Error().Text();
+        WriteBytes(MainPath(), *sealed);
         SaveCache cache;
+        testsupport::ExpectErrors expect({MainPath().string()});
         auto result = MakeFile().Load(cache);
+        EXPECT_TRUE(expect.HasError({MainPath().string(), c.expected}));
         EXPECT_EQ(result.Source, EnumSaveLoadSource::Reset);
         ASSERT_EQ(result.Errors.size(), 1u);
         EXPECT_NE(result.Errors[0].find(c.expected), std::string::npos) << result.Errors[0];
@@ -268,9 +372,9 @@ TEST_F(SaveFileTest, KeyIsDerivedOncePerSaltAndEveryWriteHasAFreshNonce) {
 
 TEST_F(SaveFileTest, WriteIntoAMissingFolderFailsAndNamesTheFile) {
     const fs::path path = _folder.Path() / "absent" / "pelgrams.es3";
-    LogCapture log;
-    EXPECT_FALSE(SaveFile(path, PASSWORD, SaveKdfCost::Minimum()).Write(CacheWithLevel(1)));
-    EXPECT_TRUE(log.Has(LogLevel::Error, {"pelgrams.es3"}));
+    const engine::Status written = SaveFile(path, PASSWORD, SaveKdfCost::Minimum()).Write(CacheWithLevel(1));
+    ASSERT_FALSE(written);
+    EXPECT_NE(written.Error().Text().find("pelgrams.es3"), std::string::npos) << written.Error().Text();
 }
 
 TEST_F(SaveFileTest, MovingAsideNeverOverwritesAnEarlierBrokenFile) {

@@ -113,10 +113,9 @@ TEST_F(UITest, PageTemplatesBuildUIFromJson) {
           { "type": "Image", "imageType": "filled", "fillMethod": "horizontal", "fillAmount": 0.25 } ] }
       ]
     })";
-    std::string error;
-    auto tmpl = ObjectTemplate::Parse(page, "Page.json", &error);
-    ASSERT_TRUE(tmpl) << error;
-    SceneObject* root = tmpl->Instantiate(canvasObject);
+    auto tmpl = ObjectTemplate::Parse(page, "Page.json");
+    ASSERT_TRUE(tmpl) << tmpl.Error().Text();
+    SceneObject* root = (*tmpl)->Instantiate(canvasObject);
     ASSERT_NE(root, nullptr);
     Frame();
     SceneObject* ok = root->Find("BtnOk");

@@ -98,6 +98,38 @@ TEST_F(ScrollTest, NormalizedPositionRunsFromBottomToTopAndReportsChanges) {
     EXPECT_NEAR(values[1], 0.5f, 1e-5);
 }
 
+// The wheel as the window delivers it: turned towards the player (y < 0) shows what is below, so the
+// content rises; a flipped wheel reports the opposite sign for the same turn.
+TEST_F(ScrollTest, MouseWheelScrollsTheWayItTurns) {
+    struct Case {
+        const char* name;
+        int wheelY;
+        bool flipped;
+        float rise;
+    };
+    const Case cases[] = {
+        {"towards the player", -1, false, 40},
+        {"away from the player", 1, false, -40},
+        {"towards the player, flipped", 1, true, 40},
+        {"two steps away", 2, false, -80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scroll->SetVerticalNormalizedPosition(0.5f);
+        Move({0, 0}); // the pointer over the view
+        Frame();
+        const float before = Y();
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = c.wheelY;
+        e.wheel.direction = c.flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        Events().HandleSdlEvent(e);
+        Frame();
+        EXPECT_NEAR(Y() - before, c.rise * scroll->ScrollSensitivity() / 40, 1e-3);
+        EXPECT_EQ(scroll->VerticalNormalizedPosition() < 0.5f, c.rise > 0) << "showing further down";
+    }
+}
+
 TEST_F(ScrollTest, DraggingFromAButtonScrollsInsteadOfClicking) {
     RectTransform& rt = Rect("Item", content->GetSceneObject(), {0, -50}, {300, 80});
     rt.SetAnchors({0.5f, 1}, {0.5f, 1});

@@ -13,7 +13,6 @@
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
-#include "engine/save/LogCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "engine/ui/UISystem.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -151,15 +151,14 @@ TEST_F(SkeletonGraphicTest, CompletesOnTheFrameItsClockSays) {
 }
 
 TEST_F(SkeletonGraphicTest, TemplateLoadsItByAddressAndItSwapsSkeletons) {
-    std::string error;
     auto tpl = ObjectTemplate::Parse(R"({"name": "Role", "components": [
         {"type": "RectTransform", "sizeDelta": [260, 250]},
         {"type": "SkeletonGraphic", "skeleton": "Skeletons/Fixture", "skin": "Damaged", "animation": "half",
          "loop": true, "timeScale": 2, "referencePixelsPerUnit": 50, "unscaledTime": true,
          "color": "#ffffff80", "raycastTarget": false}]})",
-                                     "RoleUI/Role.json", &error);
-    ASSERT_NE(tpl, nullptr) << error;
-    SceneObject* obj = tpl->Instantiate(canvasObject);
+                                     "RoleUI/Role.json");
+    ASSERT_TRUE(tpl) << tpl.Error().Text();
+    SceneObject* obj = (*tpl)->Instantiate(canvasObject);
     ASSERT_NE(obj, nullptr);
     auto* figure = obj->GetComponent<SkeletonGraphic>();
     ASSERT_NE(figure, nullptr);
@@ -177,11 +176,13 @@ TEST_F(SkeletonGraphicTest, TemplateLoadsItByAddressAndItSwapsSkeletons) {
     ASSERT_NE(figure->FindSlot("eye"), nullptr);
     EXPECT_TRUE(figure->SetAttachment("eye", "closed"));
     EXPECT_EQ(figure->FindSlot("eye")->Attachment->Name, "closed");
-    LogCapture logs;
-    EXPECT_FALSE(figure->SetAttachment("eye", "wink"));
-    EXPECT_FALSE(figure->SetSkin("Golden"));
-    EXPECT_TRUE(logs.Has(LogLevel::Error, {"Skeletons/Fixture.skel.json", "\"wink\"", "\"eye\""}));
-    EXPECT_TRUE(logs.Has(LogLevel::Error, {"Skeletons/Fixture.skel.json", "\"Golden\""}));
+    {
+        testsupport::ExpectErrors logs({"no attachment \"wink\"", "no skin \"Golden\""});
+        EXPECT_FALSE(figure->SetAttachment("eye", "wink"));
+        EXPECT_FALSE(figure->SetSkin("Golden"));
+        EXPECT_TRUE(logs.Has(LogLevel::Error, {"Skeletons/Fixture.skel.json", "\"wink\"", "\"eye\""}));
+        EXPECT_TRUE(logs.Has(LogLevel::Error, {"Skeletons/Fixture.skel.json", "\"Golden\""}));
+    }
 
     figure->LoadAndPlay("Skeletons/Copy", "blink", true);
     for (int i = 0; i < 3 && figure->Data()->FileName != "Skeletons/Copy.skel.json"; ++i)

@@ -17,6 +17,7 @@
 #include "framework/core/LogModule.h"
 #include "tests/engine/save/FileBytes.h"
 #include "tests/engine/save/TempFolder.h"
+#include "support/LogCapture.h"
 #include "tests/framework/core/LogLines.h"
 
 namespace {
@@ -124,13 +125,14 @@ TEST_F(AsyncLoadModuleTest, ABatchWithAFailedRequestStillCompletesAndReportsIt) 
         {"address leaving the content folder", "../content/Enemy/Blob", EnumResourceType::GameObject,
          "refused address"},
         {"template that cannot be built", "Enemy/Broken", EnumResourceType::GameObject, "Enemy/Broken"},
-        {"picture kind not registered", "Sprites/Coin", EnumResourceType::Sprite, "Sprites/Coin"},
+        {"picture kind not registered", "Sprites/Coin", EnumResourceType::Sprite,
+         "no loader for asset kind \"sprite\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         _trace.clear();
         AsyncLoadModule::ClearCacheHandles();
-        LogLines log;
+        testsupport::ExpectErrors log({c.address, c.logged, "Load Error,1 of 2 request(s) failed to load"});
         Register(BLOB);
         Register(c.address, c.type);
         AsyncLoadModule::DoLoad(EnumLoad::Cache, Batch("batch"));
@@ -146,8 +148,11 @@ TEST_F(AsyncLoadModuleTest, ABatchWithAFailedRequestStillCompletesAndReportsIt) 
 TEST_F(AsyncLoadModuleTest, WithoutAStoreEveryRequestFailsAndTheBatchStillCompletes) {
     _store.reset();
     Register(BLOB);
+    testsupport::ExpectErrors log({"Asset store is not installed, address Enemy/Blob",
+                                   "Load Error,1 of 1 request(s) failed to load"});
     AsyncLoadModule::DoLoad(EnumLoad::Cache, Batch("batch"));
     EXPECT_EQ(_trace, (std::vector<std::string>{"Enemy/Blob:false@0", "batch"}));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Asset store is not installed, address Enemy/Blob"));
 }
 
 TEST_F(AsyncLoadModuleTest, TwoRequestsForOneAddressShareOneLoad) {
@@ -237,7 +242,7 @@ TEST_F(AsyncLoadModuleTest, ABatchOfLoadedAddressesCompletesAtOnce) {
 }
 
 TEST_F(AsyncLoadModuleTest, EmptyRequestsAndEmptyBatchesAreRefused) {
-    LogLines log;
+    testsupport::ExpectErrors log({"LoadRequest Error, AssetAddress is Empty!", "Load Error,Load queue is empty"});
     AsyncLoadModule::RegisterLoadEvent(LoadRequest("", EnumResourceType::GameObject, nullptr));
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "LoadRequest Error, AssetAddress is Empty!"));
     AsyncLoadModule::DoLoad(EnumLoad::Cache, Batch("batch"));
@@ -273,7 +278,9 @@ TEST_F(AsyncLoadModuleTest, TheObjectPoolTakesItsFreshCopiesFromTheLoader) {
     LoaderTestShot* another = GameObjectPool::GetObject<LoaderTestShot>(SHOT);
     ASSERT_NE(another, nullptr);
     EXPECT_NE(another, shot);
+    testsupport::ExpectErrors notLoaded({"GameObjectPool: no loaded asset for \"Enemy/Blob\""});
     EXPECT_EQ(GameObjectPool::GetObject<LoaderTestShot>(BLOB), nullptr) << "not loaded";
+    EXPECT_EQ(notLoaded.Errors(), 1u);
 }
 
 } // namespace

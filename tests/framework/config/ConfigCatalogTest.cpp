@@ -6,10 +6,12 @@
 #include "engine/core/Log.h"
 #include "framework/config/ConfigCatalog.h"
 #include "framework/config/ConfigLoader.h"
-#include "framework/config/EnemyConfig.h"
-#include "framework/config/IAPConfig.h"
-#include "framework/config/LevelConfig.h"
-#include "framework/config/TipsConfig.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/EnemyTemplate.h"
+#include "framework/config/IAPTemplate.h"
+#include "framework/config/LevelTemplate.h"
+#include "framework/config/TipsTemplate.h"
+#include "support/LogCapture.h"
 #include "tests/framework/config/ConfigTestSupport.h"
 
 namespace {
@@ -72,9 +74,9 @@ TEST(ConfigCatalogTest, ListsTheLoadableTablesInLoadOrder) {
 TEST(ConfigCatalogTest, EveryTableLoadsFromTheRealContent) {
     auto tables = ConfigCatalog::CreateLoadable(EnumConfigInstance::Shared);
     for (auto& table : tables) {
-        ConfigLoadResult result =
-            ConfigLoader::LoadFromContent(*table, ConfigContentFolder::RealContentDir());
-        EXPECT_EQ(result.Status, EnumConfigLoadStatus::Loaded) << table->AssetName() << ": " << result.Error;
+        auto result = ConfigLoader::LoadFromContent(*table, ConfigContentFolder::RealContentDir());
+        ASSERT_TRUE(result.Ok()) << table->AssetName() << ": " << result.Error().Text();
+        EXPECT_EQ(result.Value(), EnumConfigLoadStatus::Loaded) << table->AssetName();
     }
     // Rows whose keys the game relies on.
     EXPECT_EQ(LevelConfig::Count(), 60);
@@ -90,16 +92,17 @@ TEST(ConfigCatalogTest, EveryTableLoadsFromTheRealContent) {
 TEST(ConfigCatalogTest, AMissingTableFileIsTheResourceError) {
     ConfigContentFolder folder;
     EnemyConfig enemies;
-    ConfigLogCapture log;
-    ConfigLoadResult result = ConfigLoader::LoadFromContent(enemies, folder.Path());
-    EXPECT_EQ(result.Status, EnumConfigLoadStatus::Missing);
-    EXPECT_EQ(result.Error, "Resource does not exist exception, path :Config/EnemyTemplate");
+    testsupport::ExpectErrors log({"path :Config/EnemyTemplate", "Config/EnemyTemplate.json: row 0"});
+    auto result = ConfigLoader::LoadFromContent(enemies, folder.Path());
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error().Text(), "Resource does not exist exception, path :Config/EnemyTemplate");
     EXPECT_TRUE(log.Has(engine::LogLevel::Debug, "Load config EnemyTemplate"));
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, result.Error));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, result.Error().Text()));
 
     folder.Write("Config/EnemyTemplate.json", R"([{"ID": 1, "HP": false}])");
     result = ConfigLoader::LoadFromContent(enemies, folder.Path());
-    EXPECT_EQ(result.Error, "Config/EnemyTemplate.json: row 0 (key 1): field \"HP\": expected a number");
+    ASSERT_FALSE(result.Ok());
+    EXPECT_EQ(result.Error().Text(), "Config/EnemyTemplate.json: row 0 (key 1): field \"HP\": expected a number");
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "framework/config/EnemyConfig.h"
-#include "framework/config/TipsConfig.h"
-#include "tests/framework/config/ConfigTestSupport.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/EnemyTemplate.h"
+#include "framework/config/TipsTemplate.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -46,18 +47,18 @@ class ConfigParseErrorTest : public ::testing::TestWithParam<BadTable> {};
 TEST_P(ConfigParseErrorTest, NamesFileRowAndFieldAndKeepsTheRowsBefore) {
     const BadTable& bad = GetParam();
     EnemyConfig enemies;
-    ConfigLogCapture log;
-    ConfigLoadResult result = enemies.ParseJson(bad.Text, "Config/EnemyTemplate.json");
-    EXPECT_FALSE(result.Ok());
-    EXPECT_EQ(result.Status, EnumConfigLoadStatus::Invalid);
+    testsupport::ExpectErrors log({"Config/EnemyTemplate.json: "});
+    auto result = enemies.ParseJson(bad.Text, "Config/EnemyTemplate.json");
+    ASSERT_FALSE(result.Ok());
+    const std::string error = result.Error().Text();
     std::string expected = bad.Error;
     if (expected.ends_with("...")) {
         expected.resize(expected.size() - 3);
-        EXPECT_TRUE(result.Error.starts_with(expected)) << result.Error;
+        EXPECT_TRUE(error.starts_with(expected)) << error;
     } else {
-        EXPECT_EQ(result.Error, expected);
+        EXPECT_EQ(error, expected);
     }
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, result.Error)) << "the error is also logged";
+    EXPECT_TRUE(log.Has(engine::LogLevel::Error, error)) << "the error is also logged";
     EXPECT_EQ(EnemyConfig::Count(), bad.RowsKept);
 }
 
@@ -66,21 +67,22 @@ INSTANTIATE_TEST_SUITE_P(BadInput, ConfigParseErrorTest, ::testing::ValuesIn(BAD
 
 TEST(ConfigParseErrorTest, TextKeyedTablesNeedTheirKeyToo) {
     TipsConfig tips;
+    testsupport::ExpectErrors log({"Config/TipsTemplate.json: row 0: field \"ID\": "});
     auto result = tips.ParseJson(R"([{"TipsID": "A"}])", "Config/TipsTemplate.json");
-    EXPECT_EQ(result.Error, "Config/TipsTemplate.json: row 0: field \"ID\": missing key");
+    EXPECT_EQ(result.Error().Text(), "Config/TipsTemplate.json: row 0: field \"ID\": missing key");
     result = tips.ParseJson(R"([{"ID": 3}])", "Config/TipsTemplate.json");
-    EXPECT_EQ(result.Error, "Config/TipsTemplate.json: row 0: field \"ID\": expected a string");
+    EXPECT_EQ(result.Error().Text(), "Config/TipsTemplate.json: row 0: field \"ID\": expected a string");
 }
 
 TEST(ConfigParseErrorTest, CheckingReportsEveryProblemAndKeepsRowsWithAUsableKey) {
     EnemyConfig enemies(EnumConfigInstance::Detached);
-    ConfigProblemList problems;
+    std::vector<engine::Problem> problems;
     auto status = enemies.Parse(R"([{"ID": 1, "HP": "x", "ATK": true}, {"HP": 2}, {"ID": 1}, {"ID": 3}])",
                                 "Config/EnemyTemplate.json", EnumConfigParseMode::CollectAll, problems);
     EXPECT_EQ(status, EnumConfigLoadStatus::Invalid);
     std::vector<std::string> lines;
     for (const auto& problem : problems)
-        lines.push_back(problem.ToString());
+        lines.push_back(problem.Text());
     EXPECT_EQ(
         lines,
         (std::vector<std::string>{

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "framework/config/EnemyConfig.h"
-#include "framework/config/LocalizationConfig.h"
-#include "framework/config/SoundConfig.h"
-#include "framework/config/TipsConfig.h"
-#include "tests/framework/config/ConfigTestSupport.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/EnemyTemplate.h"
+#include "framework/config/LocalizationTemplate.h"
+#include "framework/config/SoundTemplate.h"
+#include "framework/config/TipsTemplate.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ constexpr const char* ENEMIES = R"([
 
 TEST(ConfigTableTest, LoadsRowsAndLooksThemUpByKey) {
     EnemyConfig enemies;
-    ConfigLogCapture log;
+    testsupport::LogCapture log;
     auto result = enemies.ParseJson(ENEMIES, "Config/EnemyTemplate.json");
-    ASSERT_TRUE(result.Ok()) << result.Error;
-    EXPECT_EQ(result.Status, EnumConfigLoadStatus::Loaded);
-    EXPECT_EQ(log.Count(), 0u);
+    ASSERT_TRUE(result.Ok()) << result.Error().Text();
+    EXPECT_EQ(result.Value(), EnumConfigLoadStatus::Loaded);
+    EXPECT_TRUE(log.Lines().empty());
 
     ASSERT_EQ(EnemyConfig::Count(), 3);
     const EnemyTemplate* slime = EnemyConfig::GetDataByKey(2001);
@@ -117,19 +118,20 @@ TEST(ConfigTableTest, StaticLookupsReadTheNewestSharedTable) {
 TEST(ConfigTableTest, EmptyTextLogsAndEmptyArrayLoadsQuietly) {
     {
         EnemyConfig enemies;
-        ConfigLogCapture log;
+        testsupport::LogCapture log;
         auto result = enemies.ParseJson("", "Config/EnemyTemplate.json");
-        EXPECT_TRUE(result.Ok());
-        EXPECT_EQ(result.Status, EnumConfigLoadStatus::Empty);
+        ASSERT_TRUE(result.Ok());
+        EXPECT_EQ(result.Value(), EnumConfigLoadStatus::Empty);
         EXPECT_TRUE(log.Has(engine::LogLevel::Debug, "Config EnemyTemplate is empty"));
         EXPECT_EQ(EnemyConfig::Count(), 0);
     }
     {
         EnemyConfig enemies;
-        ConfigLogCapture log;
+        testsupport::LogCapture log;
         auto result = enemies.ParseJson(" [ ] ", "Config/EnemyTemplate.json");
-        EXPECT_EQ(result.Status, EnumConfigLoadStatus::Loaded);
-        EXPECT_EQ(log.Count(), 0u);
+        ASSERT_TRUE(result.Ok());
+        EXPECT_EQ(result.Value(), EnumConfigLoadStatus::Loaded);
+        EXPECT_TRUE(log.Lines().empty());
         EXPECT_EQ(EnemyConfig::Count(), 0);
     }
 }

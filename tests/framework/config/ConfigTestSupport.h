@@ -3,15 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include <gtest/gtest.h>
-
-#include "engine/core/Log.h"
 
 // A content folder of its own per test, removed at the end.
 class ConfigContentFolder {
@@ -47,29 +42,4 @@ public:
 
 private:
     std::filesystem::path _path;
-};
-
-// Collects log lines while alive.
-class ConfigLogCapture {
-public:
-    ConfigLogCapture() {
-        _sink = engine::Log::AddSink([this](engine::LogLevel level, std::string_view message) {
-            _lines.emplace_back(level, message);
-        });
-    }
-    ~ConfigLogCapture() { engine::Log::RemoveSink(_sink); }
-    ConfigLogCapture(const ConfigLogCapture&) = delete;
-    ConfigLogCapture& operator=(const ConfigLogCapture&) = delete;
-
-    bool Has(engine::LogLevel level, std::string_view text) const {
-        for (const auto& [lineLevel, line] : _lines)
-            if (lineLevel == level && line.find(text) != std::string::npos)
-                return true;
-        return false;
-    }
-    size_t Count() const { return _lines.size(); }
-
-private:
-    int _sink = 0;
-    std::vector<std::pair<engine::LogLevel, std::string>> _lines;
 };

@@ -6,18 +6,19 @@
 
 #include "framework/config/ConfigAddressRules.h"
 #include "framework/config/ConfigCatalog.h"
+#include "framework/config/ConfigRangeRules.h"
 #include "framework/config/ConfigReferenceRules.h"
+#include "framework/config/ConfigRowRules.h"
 #include "framework/config/ConfigValidator.h"
 #include "framework/config/ContentAddress.h"
 #include "tests/framework/config/ConfigTestSupport.h"
 
 namespace {
 
-std::vector<std::string> Lines(const ConfigValidator& validator, EnumConfigSeverity severity) {
+std::vector<std::string> Lines(const std::vector<engine::Problem>& problems) {
     std::vector<std::string> lines;
-    for (const auto& problem : validator.Problems())
-        if (problem.Severity == severity)
-            lines.push_back(problem.ToString());
+    for (const auto& problem : problems)
+        lines.push_back(problem.Text());
     return lines;
 }
 
@@ -28,7 +29,7 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
 TEST(ConfigValidatorTest, TheRealContentHasNoErrors) {
     ConfigValidator validator(ConfigContentFolder::RealContentDir());
     validator.Run();
-    EXPECT_EQ(Lines(validator, EnumConfigSeverity::Error), std::vector<std::string>{});
+    EXPECT_EQ(Lines(validator.Errors()), std::vector<std::string>{});
 }
 
 TEST(ConfigValidatorTest, EveryRuleNamesARealTableAndFieldOfTheRightKind) {
@@ -58,6 +59,13 @@ TEST(ConfigValidatorTest, EveryRuleNamesARealTableAndFieldOfTheRightKind) {
         ASSERT_TRUE(fieldOf(rule.Table, rule.Field, type)) << rule.Table << "." << rule.Field;
         EXPECT_EQ(type, EnumConfigFieldType::String);
     }
+    for (const auto& rule : ConfigRangeRules::NonNegative()) {
+        EnumConfigFieldType type{};
+        ASSERT_TRUE(fieldOf(rule.Table, rule.Field, type)) << rule.Table << "." << rule.Field;
+        EXPECT_EQ(type, EnumConfigFieldType::Int) << rule.Table << "." << rule.Field;
+    }
+    for (const char* tableName : ConfigRowRules::RowsRequired())
+        EXPECT_NE(ConfigCatalog::Find(tableName), nullptr) << tableName;
 }
 
 class ConfigValidatorFixture : public ::testing::Test {
@@ -68,7 +76,7 @@ protected:
         _folder.Write("Config/SkillTemplate.json", R"([{"ID": 6001, "BulletID": 0}])");
         _folder.Write("Config/EnemyTemplate.json",
                       R"([{"ID": 2001, "Skill": 6001, "Address": "Enemies/Slime", "SibingID": "2001"}])");
-        _folder.Write("Enemies/Slime.json", "{}");
+        _folder.Write("Enemies/Slime.json", R"({"name": "Slime"})");
     }
 
     ConfigValidator Run(bool strict = false) {
@@ -84,8 +92,8 @@ protected:
 
 TEST_F(ConfigValidatorFixture, AConsistentFolderPasses) {
     auto validator = Run();
-    EXPECT_EQ(validator.ErrorCount(), 0u)
-        << ::testing::PrintToString(Lines(validator, EnumConfigSeverity::Error));
+    EXPECT_EQ(validator.Errors().size(), 0u)
+        << ::testing::PrintToString(Lines(validator.Errors()));
 }
 
 TEST_F(ConfigValidatorFixture, ReportsDanglingReferencesWithFileRowAndField) {
@@ -96,7 +104,7 @@ TEST_F(ConfigValidatorFixture, ReportsDanglingReferencesWithFileRowAndField) {
     _folder.Write("Config/TipsTemplate.json",
                   R"([{"ID": "LoadingTips", "TipsID": "LoadingTips_01,NO_SUCH_TEXT"}])");
     auto validator = Run();
-    const auto errors = Lines(validator, EnumConfigSeverity::Error);
+    const auto errors = Lines(validator.Errors());
     EXPECT_EQ(errors,
               (std::vector<std::string>{
                   "Config/EnemyTemplate.json: row 1 (key 2002): field \"Skill2\": no row 6002 in "
@@ -108,7 +116,7 @@ TEST_F(ConfigValidatorFixture, ReportsDanglingReferencesWithFileRowAndField) {
                   "Config/TipsTemplate.json: row 0 (key LoadingTips): field \"TipsID\": no row "
                   "\"NO_SUCH_TEXT\" in Config/LocalizationTemplate.json",
               }));
-    EXPECT_EQ(validator.ErrorCount(), 4u);
+    EXPECT_EQ(validator.Errors().size(), 4u);
 }
 
 TEST_F(ConfigValidatorFixture, ReportsUnsafeAddressesAsErrorsAndMissingOnesAsWarnings) {
@@ -120,7 +128,7 @@ TEST_F(ConfigValidatorFixture, ReportsUnsafeAddressesAsErrorsAndMissingOnesAsWar
       {"ID": 2005, "Address": "Enemies/Missing"}
     ])");
     auto validator = Run();
-    const auto errors = Lines(validator, EnumConfigSeverity::Error);
+    const auto errors = Lines(validator.Errors());
     const std::string notAllowed = "\" is not allowed (no \"..\", leading slash, drive or backslash)";
     EXPECT_TRUE(HasLine(errors, "Config/EnemyTemplate.json: row 0 (key 2001): field \"Address\": address "
                                 "\"../outside" +
@@ -137,10 +145,10 @@ TEST_F(ConfigValidatorFixture, ReportsUnsafeAddressesAsErrorsAndMissingOnesAsWar
     EXPECT_EQ(errors.size(), 4u);
     const std::string missing = "Config/EnemyTemplate.json: row 4 (key 2005): field \"Address\": address "
                                 "\"Enemies/Missing\" does not resolve under content/";
-    EXPECT_TRUE(HasLine(Lines(validator, EnumConfigSeverity::Warning), missing));
+    EXPECT_TRUE(HasLine(Lines(validator.Warnings()), missing));
 
     auto strict = Run(true);
-    EXPECT_TRUE(HasLine(Lines(strict, EnumConfigSeverity::Error), missing));
+    EXPECT_TRUE(HasLine(Lines(strict.Errors()), missing));
 }
 
 TEST_F(ConfigValidatorFixture, ReportsBrokenTablesAndLevelFiles) {
@@ -149,7 +157,7 @@ TEST_F(ConfigValidatorFixture, ReportsBrokenTablesAndLevelFiles) {
     _folder.Write("LevelData/1001.json", R"({"Waves": []})");
     _folder.Write("LevelData/1002.json", R"({"Waves": [)");
     auto validator = Run();
-    const auto errors = Lines(validator, EnumConfigSeverity::Error);
+    const auto errors = Lines(validator.Errors());
     EXPECT_TRUE(
         HasLine(errors, "Config/SlotTemplate.json: row 0 (key 0): field \"Cost\": expected a number"));
     EXPECT_TRUE(HasLine(errors,
@@ -158,6 +166,43 @@ TEST_F(ConfigValidatorFixture, ReportsBrokenTablesAndLevelFiles) {
     EXPECT_TRUE(HasLine(errors, "Config/StoryTemplate.json: file is missing"));
     ASSERT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors);
     EXPECT_TRUE(errors[3].starts_with("LevelData/1002.json: not valid JSON: ")) << errors[3];
+}
+
+// The row checks beyond parsing: each broken table gives exactly its one line, with file, row and
+// field.
+TEST_F(ConfigValidatorFixture, ReportsNegativeAmountsRepeatedMembersUnknownFieldsAndEmptyTables) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"negative price", "Config/SlotTemplate.json", R"([{"ID": 0, "Cost": -500}, {"ID": 1, "Cost": 0}])",
+         "Config/SlotTemplate.json: row 0 (key 0): field \"Cost\": is -500; it may not be negative"},
+        {"negative health", "Config/EnemyTemplate.json",
+         R"([{"ID": 2001, "Skill": 6001, "Address": "Enemies/Slime", "HP": -1}])",
+         "Config/EnemyTemplate.json: row 0 (key 2001): field \"HP\": is -1; it may not be negative"},
+        // A sign-in day writes -1 for a currency it does not give; below that is a mistake.
+        {"below the none marker", "Config/SignInTemplate.json",
+         R"([{"ID": 1, "Coin": -1, "Diamond": 20, "Name": "SignIn_Reward_Gem"},
+             {"ID": 2, "Coin": 500, "Diamond": -2, "Name": "SignIn_Reward_Gem"}])",
+         "Config/SignInTemplate.json: row 1 (key 2): field \"Diamond\": is -2; it may not be below -1"},
+        {"member given twice", "Config/SlotTemplate.json", R"([{"ID": 0, "Cost": 500, "cost": 600}])",
+         "Config/SlotTemplate.json: row 0 (key 0): field \"cost\": member given twice in the row (first as "
+         "\"Cost\"); only the last would be used"},
+        {"unknown field", "Config/SlotTemplate.json", R"([{"ID": 0, "Cots": 500}])",
+         "Config/SlotTemplate.json: row 0 (key 0): field \"Cots\": unknown field (not in SlotTemplate)"},
+        {"no rows where the game needs some", "Config/SignInTemplate.json", "[]",
+         "Config/SignInTemplate.json: has no rows; the game needs at least one"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp(); // the consistent folder again, with only this case's table broken
+        _folder.Write(c.file, c.text);
+        auto validator = Run();
+        EXPECT_EQ(Lines(validator.Errors()), std::vector<std::string>{c.error});
+    }
 }
 
 TEST(ContentAddressTest, ResolvesOnlySafeAddressesToExistingFiles) {

@@ -13,10 +13,12 @@
 #include "engine/core/Time.h"
 #include "framework/config/ConfigCatalog.h"
 #include "framework/config/ConfigLoader.h"
+#include "framework/config/ConfigTables.h"
 #include "framework/config/GameConfigModule.h"
-#include "framework/config/LegsBuyingConfig.h"
-#include "framework/config/LevelConfig.h"
-#include "framework/config/LocalizationConfig.h"
+#include "framework/config/LegsBuyingTemplate.h"
+#include "framework/config/LevelTemplate.h"
+#include "framework/config/LocalizationTemplate.h"
+#include "support/LogCapture.h"
 #include "tests/framework/config/ConfigTestSupport.h"
 
 namespace {
@@ -24,9 +26,9 @@ namespace {
 // Changes the rows of the level table in a copied content folder.
 void RewriteLevels(const ConfigContentFolder& folder,
                    const std::function<void(nlohmann::ordered_json&)>& change) {
-    std::string text;
-    ASSERT_TRUE(ConfigLoader::ReadFile(folder.Path() + "/Config/LevelTemplate.json", text));
-    auto rows = nlohmann::ordered_json::parse(text);
+    auto text = ConfigLoader::ReadFile(folder.Path() + "/Config/LevelTemplate.json");
+    ASSERT_TRUE(text.Ok()) << text.Error().Text();
+    auto rows = nlohmann::ordered_json::parse(text.Value());
     change(rows);
     folder.Write("Config/LevelTemplate.json", rows.dump());
 }
@@ -80,7 +82,7 @@ TEST_F(GameConfigModuleTest, LoadingTheGameContentReportsOneStepPerTableAndLoads
         expected.push_back(i);
     EXPECT_EQ(_progress, expected);
     EXPECT_FALSE(GameConfigModule::HasFailed());
-    EXPECT_EQ(GameConfigModule::LastError(), "");
+    EXPECT_TRUE(GameConfigModule::LoadStatus().Ok());
     for (const auto& config : module.Configs())
         EXPECT_TRUE(config->IsLoaded()) << config->AssetName();
     EXPECT_GT(LocalizationConfig::Count(), 0);
@@ -127,14 +129,14 @@ TEST_F(GameConfigModuleTest, ABrokenTableStopsTheLoadWithAnErrorNamingTableRowAn
         engine::Paths::SetContentDir(folder.Path());
         _progress.clear();
         _tracked.clear();
-        ConfigLogCapture log;
+        testsupport::ExpectErrors log({"Config/LevelTemplate", "Config table LevelConfig did not load"});
         GameConfigModule module;
 
         const int frames = RunLoad();
         EXPECT_EQ(frames, 9); // ends at the broken table, no waiting for ever
         EXPECT_EQ(_progress, progressUpToLevels);
         EXPECT_TRUE(GameConfigModule::HasFailed());
-        const std::string& error = GameConfigModule::LastError();
+        const std::string error = GameConfigModule::LoadStatus().Error().Text();
         for (const std::string& part : c.errorParts)
             EXPECT_NE(error.find(part), std::string::npos) << error << " lacks " << part;
         EXPECT_TRUE(log.Has(engine::LogLevel::Error, error));
@@ -154,7 +156,7 @@ TEST_F(GameConfigModuleTest, AnEmptyTableLoadsEmptyAndTheLoadGoesOn) {
     folder.CopyRealContent();
     folder.Write("Config/LevelTemplate.json", "");
     engine::Paths::SetContentDir(folder.Path());
-    ConfigLogCapture log;
+    testsupport::LogCapture log;
     GameConfigModule module;
     EXPECT_EQ(RunLoad(), ConfigCatalog::LOADABLE_COUNT);
     EXPECT_FALSE(GameConfigModule::HasFailed());

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "framework/config/LocalPopupConfig.h"
-#include "framework/config/LocalPopupParamConfig.h"
-#include "framework/config/RemotePopupConfig.h"
-#include "framework/config/RemotePopupParamConfig.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/PopupParamTemplate.h"
 #include "framework/config/RemotePopupTables.h"
-#include "tests/framework/config/ConfigTestSupport.h"
+#include "framework/config/RemoteTemplate.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ class RemotePopupBadValueTest : public RemotePopupTablesTest,
 TEST_P(RemotePopupBadValueTest, KeepsTheLocalTablesInForceAndLogsWhy) {
     const BadRemote& bad = GetParam();
     ASSERT_TRUE(RemotePopupTables::Apply(GOOD_CHANCES, GOOD_PARAMS)); // an earlier arrival is dropped too
-    ConfigLogCapture log;
+    testsupport::ExpectErrors log({"the local popup tables stay in force", bad.Logged});
     EXPECT_FALSE(RemotePopupTables::Apply(bad.Chances, bad.Params));
     EXPECT_FALSE(RemotePopupTables::InForce());
     EXPECT_EQ(RemotePopupConfig::Instance(), nullptr);
@@ -84,14 +83,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RemotePopupTablesTest, SetSvrValueIsAllOrNothing) {
     EXPECT_FALSE(RemotePopupConfig::SetSvrValue(GOOD_CHANCES)); // no instance yet
     RemotePopupConfig remote;
-    EXPECT_FALSE(RemotePopupConfig::SetSvrValue(R"([{"ChanceID": 3}, {"ChanceID": "x"}])"));
+    {
+        testsupport::ExpectErrors log({"Remote value Popup_Chance: row 1: field \"ChanceID\": expected a number"});
+        EXPECT_FALSE(RemotePopupConfig::SetSvrValue(R"([{"ChanceID": 3}, {"ChanceID": "x"}])"));
+        EXPECT_EQ(log.Warnings(), 1u);
+    }
     EXPECT_EQ(RemotePopupConfig::Count(), 0);
-    ConfigLogCapture log;
+    testsupport::LogCapture log;
     EXPECT_FALSE(RemotePopupConfig::SetSvrValue(""));
-    EXPECT_TRUE(log.Has(engine::LogLevel::Debug, "Config  is empty"));
+    EXPECT_TRUE(log.Has(engine::LogLevel::Debug, "Remote value Popup_Chance is empty"));
     EXPECT_TRUE(RemotePopupConfig::SetSvrValue(GOOD_CHANCES));
     EXPECT_EQ(RemotePopupConfig::Count(), 1);
-    EXPECT_FALSE(RemotePopupConfig::SetSvrValue(GOOD_CHANCES)); // the same key again does not fit
+    {
+        // the same key again does not fit
+        testsupport::ExpectErrors again({"Remote value Popup_Chance: row 0: key 1 is already in the table"});
+        EXPECT_FALSE(RemotePopupConfig::SetSvrValue(GOOD_CHANCES));
+        EXPECT_EQ(again.Warnings(), 1u);
+    }
     EXPECT_EQ(RemotePopupConfig::Count(), 1);
 }
 

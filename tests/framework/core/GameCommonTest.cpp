@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "LogLines.h"
 #include "engine/anim/SkeletonFixture.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SkeletonGraphic.h"
 #include "framework/core/GameCommon.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(GameCommon, SplittingDropsEmptyPartsAndSkipsNonNumbers) {
     EXPECT_EQ(GameCommon::SplitStringToInt32ListByCommon("-2, 4,99999999999"), (std::vector<int32_t>{-2, 4}));
     EXPECT_EQ(GameCommon::SplitStringToVector2ByComma("1.5,-2"), engine::Vector2(1.5f, -2.0f));
     EXPECT_EQ(GameCommon::SplitStringToVector2ByComma("7"), engine::Vector2());
-    LogLines log;
+    testsupport::ExpectErrors log({"not a pair of numbers: \"1,abc\""});
     EXPECT_EQ(GameCommon::SplitStringToVector2ByComma("1,abc"), engine::Vector2());
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "1,abc"));
 }
@@ -93,7 +93,8 @@ TEST(GameCommon, ShowSkeletonAnimationRestartsAScreenSkeleton) {
         EXPECT_EQ(graphic->FindSlot("eye")->Attachment->Name, "open");
         engine::SceneObject::DestroyImmediate(object);
     }
-    LogLines log;
+    testsupport::ExpectErrors log({"ShowSkeletonAnimation: no SkeletonGraphic on \"Bare\"",
+                                   "ShowSkeletonAnimation: no skeleton graphic"});
     engine::SceneObject* bare = engine::SceneObject::Create("Bare");
     GameCommon::ShowSkeletonAnimation(&engine::RectTransform::Ensure(*bare), "turn", true);
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "\"Bare\""));

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "LogLines.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "framework/core/GameObjectPool.h"
 #include "framework/core/LogModule.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -39,12 +39,11 @@ protected:
     void SetUp() override {
         g_disposed = 0;
         engine::ComponentRegistry::Register<Shot>();
-        std::string error;
         auto shot = engine::ObjectTemplate::Parse(R"({"name": "Shot", "components": [{"type": "Shot"}]})",
-                                                  "Bullet/Shot.json", &error);
-        ASSERT_TRUE(shot) << error;
+                                                  "Bullet/Shot.json");
+        ASSERT_TRUE(shot) << shot.Error().Text();
         pool.InitModule();
-        GameObjectPool::RegisterTemplate("Bullet/Shot", shot);
+        GameObjectPool::RegisterTemplate("Bullet/Shot", *shot);
     }
     engine::World world;
     GameObjectPool pool;
@@ -72,11 +71,13 @@ TEST_F(GameObjectPoolTest, ANewAddressGivesAFreshCopyAndAParkedOneComesBackInact
 
 TEST_F(GameObjectPoolTest, ParkingTwiceDoesNotHandTheObjectOutTwice) {
     Shot* shot = GameObjectPool::GetObject<Shot>("Bullet/Shot");
-    LogLines log;
     GameObjectPool::ReleaseObject(shot);
-    GameObjectPool::ReleaseObject(shot);
+    {
+        testsupport::ExpectErrors log({"GameObjectPool: \"Bullet/Shot\" is already parked"});
+        GameObjectPool::ReleaseObject(shot);
+        EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "already parked"));
+    }
     EXPECT_EQ(GameObjectPool::ParkedCount("Bullet/Shot"), 1u);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "already parked"));
     Shot* first = GameObjectPool::GetObject<Shot>("Bullet/Shot");
     Shot* second = GameObjectPool::GetObject<Shot>("Bullet/Shot");
     EXPECT_EQ(first, shot);
@@ -114,7 +115,8 @@ TEST_F(GameObjectPoolTest, AnObjectDestroyedWhileParkedIsSkipped) {
 }
 
 TEST_F(GameObjectPoolTest, AnUnloadedAddressOrAMissingComponentYieldsNothing) {
-    LogLines log;
+    testsupport::ExpectErrors log({"GameObjectPool: no loaded asset for \"Bullet/Missing\"",
+                                   "GameObjectPool: \"Bullet/Shot\" has no Spark"});
     EXPECT_EQ(GameObjectPool::GetObject<Shot>("Bullet/Missing"), nullptr);
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Bullet/Missing"));
     EXPECT_EQ(GameObjectPool::GetObject<Spark>("Bullet/Shot"), nullptr);

@@ -8,6 +8,7 @@
 
 #include "LogLines.h"
 #include "framework/core/LogModule.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST(LogModule, WarningsAndErrorsReachTheConsoleAndTheLogFile) {
     const auto file =
         std::filesystem::temp_directory_path() / ("log-module-" + std::to_string(::getpid()) + ".log");
     ASSERT_TRUE(engine::Log::OpenFile(file.string()));
-    LogLines log;
+    testsupport::ExpectErrors log({"no module yet", "careful", "broken", "] : thrown"});
     LogModule::Error("no module yet");
     {
         LogModule module;

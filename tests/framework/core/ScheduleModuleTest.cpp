@@ -5,13 +5,13 @@
 #include <stdexcept>
 #include <vector>
 
-#include "LogLines.h"
 #include "engine/core/Time.h"
 #include "engine/core/WallClock.h"
 #include "framework/core/CommandManager.h"
 #include "framework/core/CommandPool.h"
 #include "framework/core/ICommand.h"
 #include "framework/core/ScheduleModule.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ struct Throwing : public ReusableObject, public ICommand {
 
 TEST_F(ScheduleTest, AThrowingCommandDoesNotLockTheQueue) {
     CommandManager manager;
-    LogLines log;
+    testsupport::ExpectErrors log({"command TCommandHolder<Throwing> failed: broken command"});
     manager.Run(CommandPool::Get<Throwing>());
     EXPECT_FALSE(manager.IsRunning());
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, "broken command"));

@@ -5,6 +5,7 @@
 
 #include "LogLines.h"
 #include "framework/core/StateMachine.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ protected:
 
 TEST_F(StateMachineTest, StartsSilentAndRefusesAChangeToTheCurrentState) {
     EXPECT_TRUE(machine.IsSilent());
-    LogLines log;
+    testsupport::ExpectErrors log({"Target State NullState is the current state, so do nothing",
+                                   "Target State Unregistered is not registered, see StateMachine()"});
     machine.ChangeState<NullState>();
     EXPECT_TRUE(
         log.Has(engine::LogLevel::Error, "Target State NullState is the current state, so do nothing"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -8,6 +10,7 @@
 #include "framework/core/OneSecondCountingMessage.h"
 #include "framework/core/TimeCountingModule.h"
 #include "framework/save/ArchiveModule.h"
+#include "tests/framework/save/ArchiveTestSupport.h"
 
 namespace {
 
@@ -18,20 +21,25 @@ struct Ticks {
     void OnMinute(OneMuniteCountingMessage*) { ++minutes; }
 };
 
-class PlayClockTest : public ::testing::Test {
+// The playtime lives in the archive: a save folder of its own, with the password setting.
+class PlayClockTest : public archivetest::ArchiveTest {
 protected:
     void SetUp() override {
+        ArchiveTest::SetUp();
+        Reopen();
         engine::Time::Reset();
         TimeCountingModule::AddMsgListener<OneSecondCountingMessage>(&ticks, &Ticks::OnSecond);
         TimeCountingModule::AddMsgListener<OneMuniteCountingMessage>(&ticks, &Ticks::OnMinute);
     }
-    void TearDown() override { engine::Time::Reset(); }
+    void TearDown() override {
+        engine::Time::Reset();
+        ArchiveTest::TearDown();
+    }
     void Frame(double seconds) {
         engine::Time::Advance(seconds, seconds);
         clock.Update();
     }
     GameMessagePool messages;
-    ArchiveModule archive;
     TimeCountingModule clock;
     Ticks ticks;
 };
@@ -77,6 +85,16 @@ TEST_F(PlayClockTest, PlaytimeGrowsByOnePerMinuteTick) {
     Frame(60.5);
     EXPECT_EQ(ArchiveModule::Get<int32_t>(TimeCountingModule::PLAYTIME_KEY, 0), 2);
     EXPECT_EQ(ticks.minutes, 1);
+}
+
+TEST_F(PlayClockTest, PlaytimeStopsAtItsLargestCount) {
+    const int32_t most = std::numeric_limits<int32_t>::max();
+    for (int32_t stored : {most - 1, most}) {
+        ArchiveModule::Set<int32_t>(TimeCountingModule::PLAYTIME_KEY, stored);
+        TimeCountingModule::RecordPlayTime();
+        TimeCountingModule::RecordPlayTime();
+        EXPECT_EQ(ArchiveModule::Get<int32_t>(TimeCountingModule::PLAYTIME_KEY, 0), most) << stored;
+    }
 }
 
 TEST_F(PlayClockTest, AStoppedGameTimeStopsTheClock) {

@@ -12,6 +12,7 @@
 #include "ArchiveTestSupport.h"
 #include "engine/save/SaveFile.h"
 #include "framework/save/ArchiveCatalogueDefine.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -94,6 +95,9 @@ TEST_F(ArchiveTest, AWriterKilledAtAnyMomentLeavesTheLastOrThePreviousSave) {
         ~IgnorePipe() { ::signal(SIGPIPE, _old); }
         void (*_old)(int);
     } ignorePipe;
+    // A kill between moving the last save to the backup and putting the new one in its place
+    // leaves only the backup, which loading then says it uses.
+    const std::string usingBackup = "using the backup \"" + BackupPath().string() + "\"";
 
     for (int kill = 0; kill < KILLS; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
@@ -135,6 +139,7 @@ TEST_F(ArchiveTest, AWriterKilledAtAnyMomentLeavesTheLastOrThePreviousSave) {
 
         engine::SaveCache cache;
         engine::SaveFile file(SavePath(), archivetest::PASSWORD, engine::SaveKdfCost::Minimum());
+        testsupport::ExpectErrors backup({usingBackup});
         const engine::SaveLoadResult load = file.Load(cache);
         ASSERT_TRUE(load.HasData()) << "the save is gone";
         ASSERT_TRUE(load.Errors.empty()) << load.Errors.front();

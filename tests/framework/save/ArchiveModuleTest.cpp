@@ -13,8 +13,8 @@
 #include "framework/core/EngineModuleCenter.h"
 #include "framework/core/GameMessagePool.h"
 #include "framework/save/ArchiveCatalogueDefine.h"
+#include "support/LogCapture.h"
 #include "tests/engine/save/FileBytes.h"
-#include "tests/framework/core/LogLines.h"
 
 namespace {
 
@@ -117,13 +117,13 @@ TEST_F(ArchiveModuleTest, PauseAlsoWritesThePreferenceStore) {
 TEST_F(ArchiveModuleTest, AValueOfAnotherTypeReadsAsTheDefaultAndIsLogged) {
     Reopen();
     ArchiveModule::Set<bool>(Key::PLAYER_HEALTH, true);
-    LogLines log;
+    testsupport::ExpectErrors log({"\"PLAYER_HEALTH\" holds bool, read as int: using the default"});
     EXPECT_EQ(ArchiveModule::Get<int32_t>(Key::PLAYER_HEALTH, 5), 5);
     EXPECT_TRUE(log.Has(engine::LogLevel::Warning, Key::PLAYER_HEALTH));
 }
 
 TEST_F(ArchiveModuleTest, WithoutAModuleReadsGiveDefaultsAndWritingOnlyLogs) {
-    LogLines log;
+    testsupport::ExpectErrors log({"ArchiveModule is not init, ignore"});
     EXPECT_EQ(ArchiveModule::Get<int32_t>(Key::LEVEL_PROGRESS, 1001), 1001);
     ArchiveModule::Set<int32_t>(Key::LEVEL_PROGRESS, 5);
     EXPECT_FALSE(ArchiveModule::WriteToDisk());
@@ -133,9 +133,11 @@ TEST_F(ArchiveModuleTest, WithoutAModuleReadsGiveDefaultsAndWritingOnlyLogs) {
 
 TEST_F(ArchiveModuleTest, AMissingPasswordSettingIsLoggedAndTheBuiltInDefaultIsUsed) {
     engine::Settings::Clear();
-    LogLines log;
-    Reopen();
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, ArchiveModule::PASSWORD_SETTING));
+    {
+        testsupport::ExpectErrors log({"Setting \"save.password\" is missing"});
+        Reopen();
+        EXPECT_TRUE(log.Has(engine::LogLevel::Error, ArchiveModule::PASSWORD_SETTING));
+    }
     ArchiveModule::Set<int32_t>(Key::LEVEL_PROGRESS, 1002);
     ASSERT_TRUE(ArchiveModule::WriteToDisk());
     Close();
@@ -176,7 +178,7 @@ const std::vector<Damage>& Damages() {
              engine::SaveCache cache;
              cache.SetInt(Key::LEVEL_PROGRESS, 9999);
              // Written the safe way, so the good file becomes the backup as in a real write.
-             engine::SaveFile(p, "0BADF00D", engine::SaveKdfCost::Minimum()).Write(cache);
+             EXPECT_TRUE(engine::SaveFile(p, "0BADF00D", engine::SaveKdfCost::Minimum()).Write(cache).Ok());
          },
          1003},
         {"empty", [](const fs::path& p) { WriteBytes(p, ""); }},
@@ -211,17 +213,21 @@ TEST_F(ArchiveModuleTest, ADamagedSaveIsKeptAsideAndTheBackupOrTheDefaultsAreUse
                 fs::remove(BackupPath());
             const std::string damaged = Bytes(SavePath());
 
-            LogLines log;
-            Reopen();
-            const engine::SaveLoadResult* load = ArchiveModule::LastLoad();
-            ASSERT_NE(load, nullptr);
-            EXPECT_EQ(load->Source, withBackup ? EnumSaveLoadSource::Backup : EnumSaveLoadSource::Reset);
-            EXPECT_EQ(ArchiveModule::Get<int32_t>(Key::LEVEL_PROGRESS, 1001),
-                      withBackup ? damage.backupLevel : 1001);
-            ASSERT_TRUE(fs::exists(AsidePath()));
-            EXPECT_EQ(Bytes(AsidePath()), damaged);
-            EXPECT_FALSE(fs::exists(SavePath()));
-            EXPECT_TRUE(log.Has(engine::LogLevel::Error, ArchiveModule::FILE_NAME));
+            {
+                // Every line of the damaged load names the save file.
+                const std::string savePath = SavePath().string();
+                testsupport::ExpectErrors log({savePath});
+                Reopen();
+                const engine::SaveLoadResult* load = ArchiveModule::LastLoad();
+                ASSERT_NE(load, nullptr);
+                EXPECT_EQ(load->Source, withBackup ? EnumSaveLoadSource::Backup : EnumSaveLoadSource::Reset);
+                EXPECT_EQ(ArchiveModule::Get<int32_t>(Key::LEVEL_PROGRESS, 1001),
+                          withBackup ? damage.backupLevel : 1001);
+                ASSERT_TRUE(fs::exists(AsidePath()));
+                EXPECT_EQ(Bytes(AsidePath()), damaged);
+                EXPECT_FALSE(fs::exists(SavePath()));
+                EXPECT_TRUE(log.Has(engine::LogLevel::Error, ArchiveModule::FILE_NAME));
+            }
 
             // The next write puts a good file back in place.
             ArchiveModule::Set<int32_t>(Key::LEVEL_PROGRESS, 1005);

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "ArchiveTestSupport.h"
+#include "support/LogCapture.h"
 #include "tests/engine/save/FileBytes.h"
-#include "tests/framework/core/LogLines.h"
 
 namespace {
 
@@ -39,12 +39,17 @@ TEST_F(GamePrefsTest, UnchangedPreferencesAreNotWrittenAndUnsavedOnesAreLost) {
 
 TEST_F(GamePrefsTest, AValueOfAnotherTypeReadsAsTheDefaultAndABrokenFileIsKeptAside) {
     GamePrefs::SetString("EDITOR_TUTORIAL_ENABLED", "yes");
-    LogLines log;
-    EXPECT_FLOAT_EQ(GamePrefs::GetFloat("EDITOR_TUTORIAL_ENABLED", 0.5f), 0.5f);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "EDITOR_TUTORIAL_ENABLED"));
+    {
+        testsupport::ExpectErrors log({"\"EDITOR_TUTORIAL_ENABLED\" holds string, read as float"});
+        EXPECT_FLOAT_EQ(GamePrefs::GetFloat("EDITOR_TUTORIAL_ENABLED", 0.5f), 0.5f);
+        EXPECT_TRUE(log.Has(engine::LogLevel::Warning, "EDITOR_TUTORIAL_ENABLED"));
+    }
 
     GamePrefs::Unload();
     WriteBytes(Folder() / GamePrefs::FILE_NAME, "{ not json");
+    // Every line of the broken load names the preference file.
+    const std::string prefsPath = (Folder() / GamePrefs::FILE_NAME).string();
+    testsupport::ExpectErrors log({prefsPath});
     EXPECT_EQ(GamePrefs::GetInt("InitSuperProperties", 4), 4);
     EXPECT_TRUE(log.Has(engine::LogLevel::Error, GamePrefs::FILE_NAME));
     EXPECT_TRUE(fs::exists(Folder() / (std::string(GamePrefs::FILE_NAME) + ".corrupt-1")));

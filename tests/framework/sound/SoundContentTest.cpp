@@ -12,7 +12,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
-#include "framework/config/SoundConfig.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/SoundTemplate.h"
 #include "tests/engine/save/TempFolder.h"
 
 namespace {
@@ -36,7 +37,7 @@ protected:
         std::ifstream file(ContentDir() + "/Config/SoundTemplate.json");
         std::stringstream text;
         text << file.rdbuf();
-        ASSERT_EQ(_table.ParseJson(text.str(), "SoundTemplate.json").Status, EnumConfigLoadStatus::Loaded);
+        ASSERT_EQ(_table.ParseJson(text.str(), "SoundTemplate.json").Value(), EnumConfigLoadStatus::Loaded);
     }
     void TearDown() override {
         _app.reset();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SoundTestSupport.h"
+#include "support/LogCapture.h"
 #include "tests/framework/core/LogLines.h"
 
 namespace {
@@ -177,7 +178,8 @@ TEST_F(SoundTest, AMissingClipLogsItsNameAndNothingPlays) {
     for (const MissingClipCase& c : cases) {
         SCOPED_TRACE(c.Expected);
         AudioAssetLoadDefine::LoadType = c.LoadType;
-        LogLines log;
+        // The store's line and the module's both name the clip.
+        testsupport::ExpectErrors log({"Audio/Missing"});
         SoundModule::PlaySound(MISSING);
         Frame(5);
         EXPECT_TRUE(log.Has(engine::LogLevel::Error, c.Expected));

@@ -15,7 +15,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/save/SaveKeyStore.h"
-#include "framework/config/SoundConfig.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/SoundTemplate.h"
 #include "framework/core/ApplicationPauseMessage.h"
 #include "framework/core/CoroutineScript.h"
 #include "framework/core/EngineModuleCenter.h"
@@ -81,7 +82,7 @@ protected:
         _archive->InitModule();
         engine::SceneObject::Create("CoroutineScript")->AddComponent<CoroutineScript>();
         _table = std::make_unique<SoundConfig>();
-        ASSERT_EQ(_table->ParseJson(TABLE, "SoundTemplate.json").Status, EnumConfigLoadStatus::Loaded);
+        ASSERT_EQ(_table->ParseJson(TABLE, "SoundTemplate.json").Value(), EnumConfigLoadStatus::Loaded);
         StartSound();
     }
     void TearDown() override {

@@ -15,7 +15,7 @@
 #include "framework/ui/UIOpenMessage.h"
 #include "framework/ui/UITouchControl.h"
 #include "framework/ui/UIView.h"
-#include "tests/framework/core/LogLines.h"
+#include "support/LogCapture.h"
 #include "tests/framework/ui/ScreenTestApp.h"
 
 namespace screentest {
@@ -235,11 +235,15 @@ TEST_F(BaseUITest, LoadParksThePageUnderItsNameAndOpenDuringALoadOpensItOnce) {
 }
 
 TEST_F(BaseUITest, APageThatFailsToLoadLeavesLoadingAndCanBeOpenedAgain) {
-    LogLines log;
     auto* missing = UIModule::GetUI<MissingUI>();
-    UIModule::Open<MissingUI>();
-    Frame(2);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "Resource does not exist exception, path :UI/MissingPage"));
+    {
+        testsupport::ExpectErrors log(
+            {"no template asset at address \"Missing\"", "Resource does not exist exception, path :UI/MissingPage"});
+        UIModule::Open<MissingUI>();
+        Frame(2);
+        EXPECT_TRUE(
+            log.Has(engine::LogLevel::Error, "Resource does not exist exception, path :UI/MissingPage"));
+    }
     EXPECT_EQ(missing->State(), EnumUIState::NotLoaded);
     EXPECT_EQ(missing->SelfRoot(), nullptr);
     EXPECT_TRUE(UIModule::OpenedUIs().empty());

@@ -13,13 +13,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Settings.h"
 #include "engine/core/World.h"
-#include "framework/config/LocalizationConfig.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/LocalizationTemplate.h"
 #include "framework/save/ArchiveCatalogueDefine.h"
 #include "framework/save/ArchiveModule.h"
 #include "framework/ui/Localization.h"
 #include "framework/ui/LocalizationDeviceLanguage.h"
 #include "framework/ui/LocalizationFormat.h"
 #include "framework/ui/LocalizationLanguage.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -158,6 +160,8 @@ TEST_F(LocalizationTest, MissingKeysGiveAnEmptyTextAndAnErrorLineWithoutAnyFallb
     EXPECT_EQ(Localization::GetLocalizedContent("NoJapanese"), ""); // an empty column stays empty
     EXPECT_TRUE(_errors.empty());
 
+    testsupport::ExpectErrors missing({"LocalizationConfig ====> Nope <==== does not exist.",
+                                       "LocalizationConfig ====> Hello <==== does not exist."});
     EXPECT_EQ(Localization::GetLocalizedContent("Nope"), "");
     ASSERT_EQ(_errors.size(), 1u);
     EXPECT_NE(_errors[0].find("LocalizationConfig ====> Nope <==== does not exist."), std::string::npos);

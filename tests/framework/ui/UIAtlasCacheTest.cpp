@@ -11,7 +11,7 @@
 #include "framework/ui/SpriteAtlas.h"
 #include "framework/ui/UIAtlasCache.h"
 #include "framework/ui/UIUtil.h"
-#include "tests/framework/core/LogLines.h"
+#include "support/LogCapture.h"
 #include "tests/framework/ui/ScreenTestApp.h"
 
 namespace screentest {
@@ -59,13 +59,16 @@ TEST_F(UIAtlasCacheTest, AFirstSpriteWaitsForItsAtlasThenShowsAtFullAlpha) {
 }
 
 TEST_F(UIAtlasCacheTest, AnAtlasThatFailsStillCallsBackAndIsTriedAgainLater) {
-    LogLines log;
-    UIAtlasCache::SetSprite(image, UIAtlasCache::AtlasType::Role, "Hero", [this] { ++called; });
-    Frame();
+    {
+        testsupport::ExpectErrors log(
+            {"no sprite atlas asset at address \"Role\"", "ATLAS Role is not exist, please check "});
+        UIAtlasCache::SetSprite(image, UIAtlasCache::AtlasType::Role, "Hero", [this] { ++called; });
+        Frame();
+        EXPECT_TRUE(log.Has(engine::LogLevel::Error, "ATLAS Role is not exist, please check "));
+    }
     EXPECT_EQ(called, 1) << "the caller is not left waiting";
     EXPECT_FLOAT_EQ(image->Alpha(), 0.0f);
     EXPECT_EQ(image->GetSprite(), nullptr);
-    EXPECT_TRUE(log.Has(engine::LogLevel::Error, "ATLAS Role is not exist, please check "));
     EXPECT_FALSE(UIAtlasCache::IsLoaded(UIAtlasCache::AtlasType::Role));
 
     WriteFile("Role.atlas.json", R"({"sprites": [{"name": "Hero", "picture": "UI/Icons/Sword"}]})");
@@ -87,10 +90,9 @@ TEST_F(UIAtlasCacheTest, ABrokenAtlasNamesItsFileEntryAndField) {
         {R"([1, 2])", "Game.atlas.json: not a JSON object"},
     };
     for (const Case& c : cases) {
-        SpriteAtlas atlas;
-        std::string error;
-        EXPECT_FALSE(SpriteAtlas::Parse(c.text, "Game.atlas.json", Content().string(), atlas, error))
-            << c.text;
+        auto atlas = SpriteAtlas::Parse(c.text, "Game.atlas.json", Content().string());
+        ASSERT_FALSE(atlas) << c.text;
+        std::string error = atlas.Error().Text();
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
     }
 }
@@ -106,8 +108,12 @@ TEST_F(UIAtlasCacheTest, TexturesArriveTransparentThenAtTheirOwnSize) {
 
     auto* missing =
         engine::SceneObject::Create("Missing", Layer("NormalLayer"))->AddComponent<engine::RawImage>();
-    UIAtlasCache::SetTexture(missing, "UI/Icons/None", true);
-    Frame();
+    {
+        testsupport::ExpectErrors log({"no sprite asset at address \"UI/Icons/None\""});
+        UIAtlasCache::SetTexture(missing, "UI/Icons/None", true);
+        Frame();
+        EXPECT_EQ(log.Errors(), 1u);
+    }
     EXPECT_EQ(missing->GetTexture(), nullptr);
     EXPECT_FLOAT_EQ(missing->Alpha(), 0.0f);
 }

@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+
+#include "battle/buffs/EnumBuffType.h"
+#include "battle/roles/BattleObjectInfo.h"
+#include "battle/roles/DamageResult.h"
+#include "battle/roles/EnumSideType.h"
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+
+class AnimationController;
+class EffectInfo;
+class IBuffQuery;
+
+// A fighting object of the battle: the player's craft, every enemy and boss. Ticked by its
+// owning module, not by the frame loop's hooks.
+class BaseRole : public engine::Component {
+public:
+    ~BaseRole() override;
+
+    virtual EnumSideType SideType() const { return _sideType; }
+    // Subclasses may return their own kind of record; absent until one is set.
+    virtual BattleObjectInfo* PropertyInfo() const { return _propertyInfo.get(); }
+    virtual void Initialize() {}
+    virtual void Deinitialize() {}
+    virtual void UpdateByModule() {}
+    virtual void LateUpdateByModule() {}
+    // A hit landed on this role.
+    virtual void GetDamage(DamageResult /*damageResult*/) {}
+    // Shows a hit effect on this role.
+    virtual void SetEffect(const EffectInfo& /*effectInfo*/) {}
+    virtual void AddOnBuff(int /*buffID*/) {}
+    virtual engine::Vector3 GetHitPosition() const;
+    // The one test of death: no stats, or no health left.
+    virtual bool IsDead() const;
+
+    void SetPropertyInfo(std::unique_ptr<BattleObjectInfo> propertyInfo);
+    AnimationController* GetAnimationController() const { return _animationController.get(); }
+
+    bool ContainsBuffOfType(EnumBuffType type) const;
+    // An invisible enemy is invisible only while far enough from the player; an AntiInvisible
+    // buff cancels it. A role that is not attackable still receives hits, with no damage.
+    bool IsAttackable() const;
+
+protected:
+    BaseRole();
+
+    EnumSideType _sideType = EnumSideType::Undefined;
+    // Created by the subclass's initialisation; may stay absent.
+    std::unique_ptr<IBuffQuery> _buffContainer;
+    // Shared, so that this header needs only the controller's name.
+    std::shared_ptr<AnimationController> _animationController;
+
+private:
+    std::unique_ptr<BattleObjectInfo> _propertyInfo;
+};
