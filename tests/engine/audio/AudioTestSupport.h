@@ -11,43 +11,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 
 namespace audiotest {
 
-// A fresh folder per test, removed at the end.
-class TempDir {
+class TempDir : public testsupport::TempDir {
 public:
-    TempDir() {
-        static int counter = 0;
-        _path = std::filesystem::temp_directory_path() /
-                ("audio-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string File(const std::string& name) const { return (_path / name).string(); }
-    std::string Write(const std::string& name, std::string_view text) const {
-        std::ofstream(File(name), std::ios::binary) << text;
-        return File(name);
-    }
-    std::string Write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-        std::ofstream(File(name), std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        return File(name);
-    }
-    const std::filesystem::path& Path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
+    TempDir() : testsupport::TempDir("audio-test") {}
 };
 
 // A silent clip of exactly `frames` samples at 1 kHz (1 ms per frame).

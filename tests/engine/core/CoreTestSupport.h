@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempDir.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 
@@ -58,26 +60,10 @@ private:
     std::vector<std::pair<engine::LogLevel, std::string>> _lines;
 };
 
-// A fresh folder per test, removed at the end.
-class TempDir {
+class TempDir : public testsupport::TempDir {
 public:
-    TempDir() {
-        static int counter = 0;
-        _path = std::filesystem::temp_directory_path() /
-                ("core-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-        std::filesystem::remove_all(_path);
-        std::filesystem::create_directories(_path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    std::string Path() const { return _path.string(); }
-
-private:
-    std::filesystem::path _path;
+    TempDir() : testsupport::TempDir("core-test") {}
+    std::string Path() const { return testsupport::TempDir::Path().string(); }
 };
 
 inline std::string ContentDir() {
