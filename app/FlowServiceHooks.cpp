@@ -5,11 +5,28 @@
 
 #include "flow/FlowTrack.h"
 #include "flow/boot/LoadingProxy.h"
+#include "flow/states/BattleFlowLink.h"
 #include "services/TrackHelper.h"
 
 namespace app {
 
+namespace {
+// Spending and gain counters of the currency module.
+void InstallUserDataHook() {
+    FlowTrack::SetUserDataHook(TrackHelper::AddUserData);
+}
+
+// Super properties set by the flow (the level progress); they ride on every later event.
+void InstallSuperPropertyHook() {
+    FlowTrack::SetSuperPropertyHook(TrackHelper::SetSuperProperty);
+}
+} // namespace
+
 void InstallFlowServiceHooks() {
+    InstallUserDataHook();
+    InstallSuperPropertyHook();
+    // Battle control sits below the flow: it asks for state changes and screens through these.
+    BattleFlowLink::Install();
     FlowTrack::SetHook([](std::string_view eventName, std::initializer_list<FlowTrack::Param> params) {
         EventTrackData* data = TrackHelper::Alloc(eventName);
         if (!data)

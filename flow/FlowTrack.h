@@ -18,4 +18,14 @@ public:
 
     static void SetHook(Hook hook);
     static void Track(std::string_view eventName, std::initializer_list<Param> params = {});
+
+    // Adds to a counting user property (spending and gains); dropped without its hook.
+    using UserDataHook = std::function<void(std::string_view propertyName, int64_t count)>;
+    static void SetUserDataHook(UserDataHook hook);
+    static void AddUserData(std::string_view propertyName, int64_t count);
+
+    // Sets a super property, which rides on every later event; dropped without its hook.
+    using SuperPropertyHook = std::function<void(std::string_view propertyName, std::string_view value)>;
+    static void SetSuperPropertyHook(SuperPropertyHook hook);
+    static void SetSuperProperty(std::string_view propertyName, std::string_view value);
 };

@@ -179,6 +179,15 @@ void TrackHelper::AddUserData(std::string_view eventName, int64_t count) {
         product->UserAdd(eventName, count);
 }
 
+void TrackHelper::SetSuperProperty(std::string_view propertyName, std::string_view value) {
+    ProductAnalyticsKit* product = State().product.get();
+    if (!product)
+        return;
+    engine::AnalyticsParams properties;
+    properties.Set(std::string(propertyName), std::string(value));
+    product->SetSuperProperties(properties);
+}
+
 void TrackHelper::AddLoginTime() {
     AddUserData(TrackPropertyDefine::LOGIN_TIMES, 1);
 }

@@ -43,6 +43,8 @@ public:
     // Sets user properties from the record's typed parameters and gives the record back.
     static void SetUserData(std::string_view eventName, EventTrackData* trackData, bool isSetOnce);
     static void AddUserData(std::string_view eventName, int64_t count);
+    // A property of the product-analytics kit that rides on every later event.
+    static void SetSuperProperty(std::string_view propertyName, std::string_view value);
     static void AddLoginTime();
     static void AddLoginDay();
     static void TrackTimeEventStart(std::string_view eventName);

@@ -2,3 +2,8 @@
 
 BattleAnimationModule::BattleAnimationModule() = default;
 BattleAnimationModule::~BattleAnimationModule() = default;
+
+void BattleAnimationModule::Clear() {
+    if (BattleAnimationModule* self = Instance())
+        self->OnClear();
+}

@@ -8,4 +8,10 @@ public:
     GAME_TYPE_KEY(BattleAnimationModule);
     BattleAnimationModule();
     ~BattleAnimationModule() override;
+
+    // Stops and forgets every cut-scene track of the level.
+    static void Clear();
+
+protected:
+    virtual void OnClear() {}
 };

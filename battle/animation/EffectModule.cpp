@@ -2,3 +2,8 @@
 
 EffectModule::EffectModule() = default;
 EffectModule::~EffectModule() = default;
+
+void EffectModule::Clear() {
+    if (EffectModule* self = Instance())
+        self->OnClear();
+}

@@ -8,4 +8,10 @@ public:
     GAME_TYPE_KEY(EffectModule);
     EffectModule();
     ~EffectModule() override;
+
+    // Every effect of the level goes.
+    static void Clear();
+
+protected:
+    virtual void OnClear() {}
 };

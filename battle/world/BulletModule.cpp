@@ -2,3 +2,8 @@
 
 BulletModule::BulletModule() = default;
 BulletModule::~BulletModule() = default;
+
+void BulletModule::Clear() {
+    if (BulletModule* self = Instance())
+        self->OnClear();
+}

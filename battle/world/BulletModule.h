@@ -8,4 +8,10 @@ public:
     GAME_TYPE_KEY(BulletModule);
     BulletModule();
     ~BulletModule() override;
+
+    // Every projectile of the level goes.
+    static void Clear();
+
+protected:
+    virtual void OnClear() {}
 };

@@ -1,28 +1,33 @@
 #include "flow/states/GameState.h"
 
+#include "battle/control/GameControlModule.h"
+#include "battle/roles/PlayerModule.h"
+#include "battle/world/GreyedOutEffect.h"
+#include "battle/world/MoveController.h"
 #include "flow/FlowTrack.h"
-#include "flow/LevelProgress.h"
 #include "flow/ScreenDirectory.h"
 #include "flow/ScreenKeys.h"
 #include "flow/states/LevelLoadingState.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/LevelTemplate.h"
 #include "framework/core/LogModule.h"
+#include "framework/sound/SoundModule.h"
 
 void GameState::OnEnter(IState* lastState) {
     LogModule::Debug("Enter Game State");
     OnEnterState(TYPE);
-    // The camera's grey amount and the camera rig reset belong here once the camera rig exists.
+    GreyedOutEffect::SetLuminosityAmount(0);
+    MoveController::ResetCamera();
     const bool storyIdle = ScreenDirectory::IsIdle(ScreenKeys::StoryUI);
-    if (storyIdle) {
-        // The player's entrance starts here once the player module is built.
-    }
-    const int levelId = LevelProgress::CurrentLevel();
-    if (!LevelConfig::GetDataByKey(levelId))
+    // While a story scene shows, its end starts the entrance and the music instead.
+    if (storyIdle)
+        PlayerModule::PlayerEnterAnimation();
+    const int levelId = GameControlModule::GetCurrenLevel();
+    const LevelTemplate* level = LevelConfig::GetDataByKey(levelId);
+    if (!level)
         return;
-    if (storyIdle) {
-        // The level's music (LevelBGM) starts here once the sound module plays music.
-    }
+    if (storyIdle)
+        SoundModule::PlayMusic(level->LevelBGM);
     if (dynamic_cast<LevelLoadingState*>(lastState))
         FlowTrack::Track(LEVEL_START_EVENT);
     if (levelId == MOVE_TIPS_LEVEL)

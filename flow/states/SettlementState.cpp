@@ -1,9 +1,17 @@
 #include "flow/states/SettlementState.h"
 
+#include <cstdint>
+#include <string>
+
+#include "battle/control/GameControlModule.h"
+#include "battle/roles/PlayerModule.h"
+#include "battle/world/GreyedOutEffect.h"
+#include "flow/CurrencyModule.h"
+#include "flow/FlowTrack.h"
 #include "flow/GameStateModule.h"
-#include "flow/LevelProgress.h"
 #include "flow/ScreenDirectory.h"
 #include "flow/ScreenKeys.h"
+#include "flow/TentacleModule.h"
 #include "flow/states/HomeState.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/LevelTemplate.h"
@@ -11,12 +19,17 @@
 #include "framework/core/LogModule.h"
 #include "framework/save/ArchiveModule.h"
 
-// The level result (win or loss), the level reward, the "level_finish" event with the player's
-// health and weapons, and the popup chances come from battle control, the player, the tentacle
-// and popup modules; until they exist a result reads as no result and the chances pass at once.
+// The popup chances (level complete, settlement finish) and the transition page's end come
+// from the popup scheduler and the transition screen; until they report, each passes at once.
 
 void SettlementState::OnEnter(IState*) {
     OnEnterState(TYPE);
+    const bool win = GameControlModule::GetGameResult() == EnumGameResult::Win;
+    if (win)
+        GameControlModule::GenerateLevelReward();
+    FlowTrack::Track(LEVEL_FINISH_EVENT, {{"level_status", std::string(win ? "success" : "fail")},
+                                          {"player_health", int64_t{PlayerModule::PlayerHealthLimit()}},
+                                          {"player_weapon", TentacleModule::GetEquippedTentacleStr()}});
     _delayShow = CoroutineScript::Run(DelayShowSettlementUI(), "DelayShowSettlementUI");
 }
 
@@ -27,15 +40,16 @@ engine::Routine SettlementState::DelayShowSettlementUI() {
     co_await engine::WaitUntil{
         [] { return ScreenDirectory::State(ScreenKeys::WeaponUpgradeUI) != EnumUIState::Showing; }};
     ScreenDirectory::Open(ScreenKeys::TransitionUI);
-    // The transition page reports its end once it is built; until then it follows at once.
     OnTransitionDone();
 }
 
 void SettlementState::OnTransitionDone() {
     if (!GameStateModule::IsState<SettlementState>())
         return;
-    const int levelId = LevelProgress::CurrentLevel();
+    const int levelId = GameControlModule::GetCurrenLevel();
     if (levelId < FIRST_RESULT_LEVEL) {
+        // The first levels credit their loot at once and show no result screen.
+        CurrencyModule::StoreLoot(GameControlModule::LevelReward(), false);
         GameStateModule::ChangeState<HomeState>();
         return;
     }
@@ -48,7 +62,13 @@ void SettlementState::OnTransitionDone() {
 void SettlementState::OnLeave(IState*) {
     _delayShow.Stop();
     LogModule::Debug("Leave SettlementState State");
+    // On a win the popup scheduler also counts today's completed levels, once it keeps the count.
+    if (GameControlModule::GetGameResult() == EnumGameResult::Win)
+        GameControlModule::LevelComplete();
+    // The shop cards are refilled here after a finished battle once the loadout keeps them.
+    GameControlModule::ClearLevel();
     OnLeaveState(TYPE);
+    GreyedOutEffect::SetLuminosityAmount(0);
     ArchiveModule::WriteToDisk();
     ScreenDirectory::Open(ScreenKeys::EquipmentUI);
     ScreenDirectory::Close(ScreenKeys::SettlementUI);

@@ -7,6 +7,7 @@
 class SettlementState : public BaseGameState {
 public:
     GAME_TYPE_KEY(SettlementState);
+    static constexpr const char* LEVEL_FINISH_EVENT = "level_finish";
     static constexpr double SHOW_DELAY_SECONDS = 1.5;
     // Levels below this one go straight home after the transition, with no result screen.
     static constexpr int FIRST_RESULT_LEVEL = 1003;

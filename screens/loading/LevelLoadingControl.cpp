@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/control/BattleMessages.h"
+#include "battle/control/GameControlModule.h"
+#include "battle/roles/PlayerModule.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "flow/GameStateModule.h"
-#include "flow/LevelProgress.h"
 #include "flow/states/GameState.h"
 #include "flow/states/HomeState.h"
-#include "flow/states/LevelLoadingState.h"
 #include "framework/config/ChapterTemplate.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/RoleTemplate.h"
@@ -18,16 +19,9 @@
 #include "framework/core/CoroutineScript.h"
 #include "framework/core/GameCommon.h"
 #include "framework/core/LogModule.h"
-#include "framework/save/ArchiveCatalogueDefine.h"
-#include "framework/save/ArchiveModule.h"
 #include "framework/ui/Localization.h"
 #include "framework/ui/LocalizationFormat.h"
 #include "screens/loading/LevelLoadingView.h"
-
-namespace {
-// The role chosen on a fresh install.
-constexpr int32_t DEFAULT_ROLE_ID = 1;
-} // namespace
 
 LevelLoadingControl::LevelLoadingControl() : Load_Duration(5) {}
 
@@ -35,11 +29,34 @@ void LevelLoadingControl::InitControl(const InitParam&) {
     _levelLoadingView = GetMvcView<LevelLoadingView>();
     RefreshTips();
     RefreshLevelItem();
-    _isLoadLevelComplete = false;
+    // Listening starts before anything can report; a level that finished loading before the
+    // page could listen (the page loads too) is read from battle control.
+    GameControlModule::AddMsgListener<LevelLoadCompleteMessage>(this,
+                                                                &LevelLoadingControl::OnLevelLoadComplete);
+    GameControlModule::AddMsgListener<LevelLoadFailedMessage>(this, &LevelLoadingControl::OnLevelLoadFailed);
+    _subscribed = GameControlModule::Instance() != nullptr;
+    const EnumLevelLoadState status = GameControlModule::LevelLoadStatus();
+    _isLoadLevelComplete = status == EnumLevelLoadState::Complete;
+    _isLoadLevelFailed = status == EnumLevelLoadState::Failed;
     StartLoadingProgress();
 }
 
+void LevelLoadingControl::OnLevelLoadComplete(LevelLoadCompleteMessage*) {
+    _isLoadLevelComplete = true;
+}
+
+void LevelLoadingControl::OnLevelLoadFailed(LevelLoadFailedMessage*) {
+    _isLoadLevelFailed = true;
+}
+
 void LevelLoadingControl::DeinitControl() {
+    if (_subscribed) {
+        GameControlModule::RemoveMsgListener<LevelLoadCompleteMessage>(
+            this, &LevelLoadingControl::OnLevelLoadComplete);
+        GameControlModule::RemoveMsgListener<LevelLoadFailedMessage>(this,
+                                                                     &LevelLoadingControl::OnLevelLoadFailed);
+    }
+    _subscribed = false;
     // A later opening starts its own bar; this one must not drive the next page or the state.
     _progressRoutine.Stop();
     _levelLoadingView = nullptr;
@@ -53,12 +70,12 @@ void LevelLoadingControl::FinishLoading() {
     GameStateModule::ChangeState<GameState>();
 }
 
-bool LevelLoadingControl::IsLevelLoaded() const {
-    if (_isLoadLevelComplete)
-        return true;
-    // The level may have loaded before this page could listen: the state keeps the report.
-    const LevelLoadingState* state = GameStateModule::GetState<LevelLoadingState>();
-    return state && state->IsLevelLoadComplete();
+bool LevelLoadingControl::LeaveOnFailure() {
+    if (!_isLoadLevelFailed)
+        return false;
+    // Battle control has said why; there is no battle to enter.
+    GameStateModule::ChangeState<HomeState>();
+    return true;
 }
 
 void LevelLoadingControl::RefreshTips() {
@@ -66,7 +83,7 @@ void LevelLoadingControl::RefreshTips() {
         return;
     const std::string pattern = Localization::GetLocalizedContent(MISSION_TEXT_KEY);
     _levelLoadingView->SetLevelText(LocalizationFormat::Format(
-        pattern, LevelProgress::CurrentChapter(), LevelProgress::PositionOf(LevelProgress::CurrentLevel())));
+        pattern, GameControlModule::GetCurrentChapter(), GameControlModule::GetCurrenLevel() % 10));
     const TipsTemplate* tips = TipsConfig::GetDataByKey(LOADING_TIPS_ROW);
     if (!tips)
         return;
@@ -80,10 +97,9 @@ void LevelLoadingControl::RefreshTips() {
 void LevelLoadingControl::RefreshLevelItem() {
     if (!_levelLoadingView)
         return;
-    const int position = LevelProgress::PositionOf(LevelProgress::CurrentLevel());
-    const int roleId = ArchiveModule::Get<int32_t>(ArchiveCatalogueDefine::PLAYER_ROLEID, DEFAULT_ROLE_ID);
-    const RoleTemplate* role = RoleConfig::GetDataByKey(roleId);
-    const int chapterId = LevelProgress::CurrentChapter();
+    const int position = GameControlModule::GetCurrenLevel() % 10;
+    const RoleTemplate* role = RoleConfig::GetDataByKey(PlayerModule::PlayerRoleID());
+    const int chapterId = GameControlModule::GetCurrentChapter();
     const ChapterTemplate* chapter = ChapterConfig::GetDataByKey(chapterId);
     if (!chapter)
         LogModule::Warning("Level map: ChapterTemplate has no row " + std::to_string(chapterId) +
@@ -106,6 +122,8 @@ engine::Routine LevelLoadingControl::DoLoadingProgress() {
     show(1);
     co_await engine::WaitSeconds{step};
     while (true) {
+        if (LeaveOnFailure())
+            co_return;
         if (++steps >= STEP_COUNT) {
             FinishLoading();
             co_return;
@@ -113,10 +131,13 @@ engine::Routine LevelLoadingControl::DoLoadingProgress() {
         if (shown == HOLD_PROGRESS) {
             const double holdStart = engine::Time::TimeSinceStart();
             co_await engine::WaitUntil{[this, holdStart] {
-                return IsLevelLoaded() || engine::Time::TimeSinceStart() - holdStart >= LOAD_TIMEOUT_SECONDS;
+                return _isLoadLevelComplete || _isLoadLevelFailed ||
+                       engine::Time::TimeSinceStart() - holdStart >= LOAD_TIMEOUT_SECONDS;
             }};
-            if (!IsLevelLoaded()) {
-                LogModule::Error("Level " + std::to_string(LevelProgress::CurrentLevel()) +
+            if (LeaveOnFailure())
+                co_return;
+            if (!_isLoadLevelComplete) {
+                LogModule::Error("Level " + std::to_string(GameControlModule::GetCurrenLevel()) +
                                  " did not finish loading within " +
                                  std::to_string(static_cast<int>(LOAD_TIMEOUT_SECONDS)) +
                                  " s; back to the home screens");

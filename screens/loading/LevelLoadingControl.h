@@ -4,6 +4,8 @@
 #include "framework/ui/UIControl.h"
 
 class LevelLoadingView;
+class LevelLoadCompleteMessage;
+class LevelLoadFailedMessage;
 
 // Runs the level bar: 0 to 80 in steps of 0.05 s, a hold at 80 until the level data has loaded,
 // then on to 100 and the battle.
@@ -22,8 +24,9 @@ public:
     void InitControl(const InitParam& param) override;
     void DeinitControl() override;
 
-    // Battle control's report that the level data is loaded.
-    void OnLevelLoadComplete() { _isLoadLevelComplete = true; }
+    // Battle control's reports: the level data is loaded, or the level cannot be played.
+    void OnLevelLoadComplete(LevelLoadCompleteMessage* msg);
+    void OnLevelLoadFailed(LevelLoadFailedMessage* msg);
     void FinishLoading();
     void StartLoadingProgress();
 
@@ -32,10 +35,13 @@ public:
 private:
     void RefreshTips();
     void RefreshLevelItem();
-    bool IsLevelLoaded() const;
+    // Back to the home screens, once, when the level cannot be played.
+    bool LeaveOnFailure();
     engine::Routine DoLoadingProgress();
 
     bool _isLoadLevelComplete = false;
+    bool _isLoadLevelFailed = false;
+    bool _subscribed = false;
     LevelLoadingView* _levelLoadingView = nullptr;
     engine::RoutineHandle _progressRoutine;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/control/GameControlModule.h"
 #include "flow/GameStateModule.h"
 #include "flow/ScreenDirectory.h"
 #include "flow/states/GameState.h"
@@ -55,8 +56,7 @@ protected:
     // Starts a level and plays into its battle, as the loading page drives it.
     void PlayBattle(int level) {
         ArchiveModule::Set<int32_t>(ArchiveCatalogueDefine::LEVEL_PROGRESS, level);
-        GameStateModule::ChangeState<LevelLoadingState>();
-        GameStateModule::GetState<LevelLoadingState>()->OnLevelLoadComplete();
+        GameControlModule::EnterLevel(level);
         ASSERT_TRUE(
             _game.StepUntil([] { return GameStateModule::IsState<GameState>(); }, 8 * FRAMES_PER_SECOND));
         Settle();
@@ -86,14 +86,13 @@ TEST_F(GameFlowTest, EachStateShowsItsScreensFromHomeThroughABattleBackHome) {
     EXPECT_FALSE(Showing("EquipmentUI")); // arriving from boot
 
     ArchiveModule::Set<int32_t>(ArchiveCatalogueDefine::LEVEL_PROGRESS, 1004);
-    GameStateModule::ChangeState<LevelLoadingState>();
+    GameControlModule::EnterLevel(1004);
     Settle();
     EXPECT_TRUE(Showing("LevelLoadingUI"));
     EXPECT_TRUE(Showing("GameUI"));
     EXPECT_FALSE(Showing("MainPageUI"));
     EXPECT_FALSE(Showing("HudUI"));
 
-    GameStateModule::GetState<LevelLoadingState>()->OnLevelLoadComplete();
     ASSERT_TRUE(_game.StepUntil([] { return GameStateModule::IsState<GameState>(); }, 8 * FRAMES_PER_SECOND));
     Settle();
     EXPECT_FALSE(Showing("LevelLoadingUI"));

@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/control/BattleMessages.h"
+#include "battle/control/GameControlModule.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UIText.h"
 #include "flow/GameStateModule.h"
+#include "flow/ScreenDirectory.h"
 #include "flow/states/GameState.h"
 #include "flow/states/HomeState.h"
 #include "flow/states/LevelLoadingState.h"
+#include "framework/core/GameMessagePool.h"
 #include "framework/save/ArchiveCatalogueDefine.h"
 #include "framework/save/ArchiveModule.h"
 #include "framework/ui/UIModule.h"
@@ -93,7 +97,10 @@ protected:
         // The figures load on the frames after.
         _game.RunFrames(e2e::GameSession::PAGE_LOAD_FRAMES);
     }
-    void ReportLevelLoaded() { GameStateModule::GetState<LevelLoadingState>()->OnLevelLoadComplete(); }
+    // Battle control's report, at the moment the test chooses.
+    static void ReportLevelLoaded() {
+        GameControlModule::DispatchMsg(GameMessagePool::Get<LevelLoadCompleteMessage>());
+    }
     static LevelLoadingUI* Page() { return UIModule::GetUI<LevelLoadingUI>(); }
     static LevelLoadingView* View() { return Page()->DoGetView<LevelLoadingView>(); }
     static std::string ShownProgress() {
@@ -159,10 +166,14 @@ TEST_F(LevelLoadingTest, AMissingChapterRowShowsTheMapWithoutBosses) {
 }
 
 TEST_F(LevelLoadingTest, ALevelLoadedBeforeThePageCouldListenDoesNotHoldTheBar) {
-    EnterLevel(1001, 1);
-    // Battle control's report comes in the same frame as the state change, long before the
-    // page has loaded.
-    ReportLevelLoaded();
+    ASSERT_TRUE(_game.BootToHome());
+    GameControlModule::EnterLevel(1001);
+    // The page comes only after the level has loaded, so it hears no report.
+    ScreenDirectory::Close("LevelLoadingUI");
+    ASSERT_TRUE(
+        _game.StepUntil([] { return GameControlModule::LevelLoadStatus() == EnumLevelLoadState::Complete; },
+                        FRAMES_PER_SECOND));
+    ScreenDirectory::Open("LevelLoadingUI");
     int framesAt80 = 0;
     long long start = engine::Time::FrameCount();
     ASSERT_TRUE(_game.StepUntil(

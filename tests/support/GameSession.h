@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/GameApp.h"
+#include "battle/control/GameControlModule.h"
+#include "battle/world/SpawnEnemyModule.h"
 #include "engine/core/AppOptions.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
@@ -64,10 +66,28 @@ public:
     // Frames enough for an addressed page to load and show.
     static constexpr int PAGE_LOAD_FRAMES = 5;
 
+    // Starts the saved level, as the equipment screen's start button does.
+    static void EnterCurrentLevel() { GameControlModule::EnterLevel(GameControlModule::GetCurrenLevel()); }
+    // Ends the battle as the wave module does once the level's end wave is over: from here on
+    // the wave module reports the end wave finished, for the rest of the session.
+    void WinBattle() {
+        if (!_endWaveOver)
+            _endWaveOver = std::make_unique<EndWaveOver>();
+        GameControlModule::GameEnd(EnumGameResult::Win);
+    }
+
 private:
+    // Stands in for the wave module while alive.
+    class EndWaveOver : public SpawnEnemyModule {
+    protected:
+        bool EndWaveFinished() const override { return true; }
+    };
+
     std::shared_ptr<engine::MemoryAnalyticsSink> _sink;
     std::unique_ptr<engine::Application> _app;
     bool _initialized = false;
+    // Goes before the application and its modules.
+    std::unique_ptr<EndWaveOver> _endWaveOver;
 };
 
 } // namespace e2e

@@ -1,0 +1,5 @@
+#include "battle/world/MoveController.h"
+
+void MoveController::ResetPlayerMove() {}
+
+void MoveController::ResetCamera() {}

@@ -1,0 +1,89 @@
+// Frames of an idle battle: the whole game, headless, in the battle state of level 1001 after
+// its load, with nothing happening. Target: no heap allocation per frame (the "allocs/frame"
+// counter, counted by the replaced global operator new of the bench support).
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "support/AllocationCounter.h"
+
+#include "app/GameApp.h"
+#include "battle/control/GameControlModule.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/services/MemoryAnalyticsSink.h"
+#include "flow/GameStateModule.h"
+#include "flow/ScreenDirectory.h"
+#include "flow/states/GameState.h"
+#include "flow/states/HomeState.h"
+#include "services/TrackHelper.h"
+
+namespace {
+
+constexpr int MAX_FRAMES = 1000;
+// Frames for the pages, the music and the loads of the battle's first moments to settle.
+constexpr int WARM_FRAMES = 120;
+
+bool StepUntil(engine::Application& application, bool (*done)()) {
+    for (int i = 0; i < MAX_FRAMES && !application.HasQuit(); ++i) {
+        application.Step();
+        if (done())
+            return true;
+    }
+    return false;
+}
+
+void IdleBattleFrame(benchmark::State& state) {
+    engine::Log::SetConsoleEnabled(false);
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("bench-battle-idle-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(data);
+    std::filesystem::create_directories(data);
+    engine::AppOptions options;
+    options.headless = true;
+    options.dataDir = data.string();
+    options.contentDir = std::string(GAME_SOURCE_DIR) + "/content";
+    auto application = std::make_unique<engine::Application>(options);
+    if (!application->Init()) {
+        state.SkipWithError("the application did not start");
+        return;
+    }
+    TrackHelper::UseSink(std::make_shared<engine::MemoryAnalyticsSink>());
+    app::StartGame(*application);
+    if (!StepUntil(*application, [] { return GameStateModule::IsState<HomeState>(); })) {
+        state.SkipWithError("the game did not reach home");
+        return;
+    }
+    // A fresh install opens with the story and a notice; the player puts them away.
+    ScreenDirectory::Close("StoryUI");
+    ScreenDirectory::Close("DevelopingUI");
+    GameControlModule::EnterLevel(GameControlModule::GetCurrenLevel());
+    if (!StepUntil(*application, [] { return GameStateModule::IsState<GameState>(); })) {
+        state.SkipWithError("the level did not load");
+        return;
+    }
+    // The entrance is over: the battle runs with nothing in it.
+    GameControlModule::StartBattle();
+    for (int i = 0; i < WARM_FRAMES; ++i)
+        application->Step();
+
+    const long long before = benchsupport::g_allocations.load();
+    for (auto _ : state)
+        application->Step();
+    state.counters["allocs/frame"] = benchmark::Counter(
+        static_cast<double>(benchsupport::g_allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["started"] = GameControlModule::IsGameStarted() ? 1 : 0;
+
+    application.reset();
+    TrackHelper::Shutdown();
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(IdleBattleFrame)->Iterations(600);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,32 @@
+#include "flow/states/BattleFlowLink.h"
+
+#include <utility>
+
+#include "battle/control/GameControlModule.h"
+#include "flow/FlowTrack.h"
+#include "flow/GameStateModule.h"
+#include "flow/ScreenDirectory.h"
+#include "flow/TentacleModule.h"
+#include "flow/states/LevelLoadingState.h"
+#include "flow/states/SettlementState.h"
+
+void BattleFlowLink::Install() {
+    BattleFlowHooks hooks;
+    hooks.EnterLevelLoadingState = [] { GameStateModule::ChangeState<LevelLoadingState>(); };
+    hooks.EnterSettlementState = [] { GameStateModule::ChangeState<SettlementState>(); };
+    hooks.IsSettingsOpen = [] {
+        const EnumUIState state = ScreenDirectory::State(SETTING_UI);
+        return state != EnumUIState::Closed && state != EnumUIState::NotLoaded;
+    };
+    hooks.OpenReviveUI = [] { ScreenDirectory::Open(REVIVE_UI); };
+    hooks.LoadEquippedTentacleAsset = [] { TentacleModule::LoadEquippedTentacleAsset(); };
+    hooks.IsOwnedTentacle = [](int tentacleId) { return TentacleModule::IsOwnedTentacle(tentacleId); };
+    hooks.UnlockTentacle = [](int tentacleId, int source) {
+        TentacleModule::UnlockTentacle(tentacleId, source);
+    };
+    // The tutorial trigger rules take the battle's start here once they exist.
+    hooks.SetSuperProperty = [](std::string_view name, std::string_view value) {
+        FlowTrack::SetSuperProperty(name, value);
+    };
+    GameControlModule::SetFlowHooks(std::move(hooks));
+}
