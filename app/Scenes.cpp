@@ -5,6 +5,7 @@
 
 #include "app/ApplicationScene.h"
 #include "app/MainScript.h"
+#include "battle/world/BattleScene.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Log.h"
@@ -37,6 +38,8 @@ void RegisterScenes(engine::World& world) {
         engine::SceneObject::Create("CoroutineScript")->AddComponent<CoroutineScript>();
         // Loaded templates are copied under it before a level starts.
         engine::SceneObject::Create("SpawnPool");
+        // The battle camera and its rig stand for the whole run; each level resets them.
+        BattleScene::Build();
         // The screens' root must be there when the entry script starts the UI module.
         InstantiateUIRoot();
         engine::SceneObject::Create("MainScript")->AddComponent<MainScript>();

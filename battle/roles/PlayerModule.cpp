@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "battle/animation/BattleAnimationModule.h"
 #include "battle/roles/BaseRole.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -59,6 +60,24 @@ engine::Vector3 PlayerModule::PlayerCenterPosition() {
 BaseRole* PlayerModule::GetPlayerEntity() {
     const PlayerModule* self = Instance();
     return self ? self->_playerEntity.Get() : nullptr;
+}
+
+float PlayerModule::PlayerMoveSpeed() {
+    const BaseRole* entity = GetPlayerEntity();
+    const BattleObjectInfo* info = entity ? entity->PropertyInfo() : nullptr;
+    return info ? info->RealMoveSpeed() : 0;
+}
+
+void PlayerModule::ControlPlayerMove(EnumPlayerMove direction) {
+    PlayerModule* self = Instance();
+    if (self && !BattleAnimationModule::IsPlay())
+        self->OnPlayerMove(direction);
+}
+
+void PlayerModule::ControlPlayerRotate(EnumPlayerMove direction) {
+    PlayerModule* self = Instance();
+    if (self && !BattleAnimationModule::IsPlay())
+        self->OnPlayerRotate(direction);
 }
 
 int PlayerModule::PlayerHealthLimit() {

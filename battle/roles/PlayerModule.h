@@ -6,6 +6,9 @@
 
 class BaseRole;
 
+// Which way a move button drives the craft.
+enum class EnumPlayerMove { Undefined = 0, MoveToLeft = 1, MoveToRight = 2 };
+
 // The player in battle; its bus carries the player messages. The entity is the player's craft
 // in the level: it exists from the completion of its asset load until the level's teardown.
 class PlayerModule : public SingletonModule<PlayerModule> {
@@ -31,9 +34,18 @@ public:
     // The craft's world position; (0, 0, 0) without one.
     static engine::Vector3 PlayerCenterPosition();
     static BaseRole* GetPlayerEntity();
+    // The craft's speed with its buffs, per second at 60 frames; 0 without one.
+    static float PlayerMoveSpeed();
+    // A held move button. Refused while a cut-scene plays.
+    static void ControlPlayerMove(EnumPlayerMove direction);
+    static void ControlPlayerRotate(EnumPlayerMove direction);
     static int PlayerHealthLimit();
     static int PlayerRoleID();
 
 protected:
+    // The craft's own step and turn; the player entity provides them.
+    virtual void OnPlayerMove(EnumPlayerMove /*direction*/) {}
+    virtual void OnPlayerRotate(EnumPlayerMove /*direction*/) {}
+
     engine::Ref<BaseRole> _playerEntity;
 };

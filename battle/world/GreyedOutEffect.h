@@ -1,12 +1,31 @@
 #pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
-// The battle camera's grey-scale amount: 0 in colour, 1 fully grey (a lost battle). The amount is
-// kept here and handed to the battle camera once the rig carries one.
-class GreyedOutEffect {
+namespace engine {
+class Camera;
+}
+
+// The battle camera's grey-scale filter: 0 in colour, 1 fully grey (a lost battle). The amount is
+// kept here, so it holds with or without the camera, and is handed to the camera on its object
+// as soon as it changes and before every image.
+class GreyedOutEffect : public engine::Component {
 public:
+    static constexpr const char* TYPE = "GreyedOutEffect";
+    ~GreyedOutEffect() override;
+
+    static GreyedOutEffect* Instance() { return _instance; }
     static void SetLuminosityAmount(float amount);
     static float LuminosityAmount() { return _luminosityAmount; }
 
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
 private:
+    void Apply();
+
+    static inline GreyedOutEffect* _instance = nullptr;
     static inline float _luminosityAmount = 0;
+    engine::Ref<engine::Camera> _camera;
 };
