@@ -10,12 +10,11 @@
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
+#include "support/HeadlessGame.h"
 
-#include "app/GameApp.h"
 #include "battle/control/GameControlModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/services/MemoryAnalyticsSink.h"
 #include "flow/GameStateModule.h"
 #include "flow/ScreenDirectory.h"
 #include "flow/states/GameState.h"
@@ -43,17 +42,11 @@ void IdleBattleFrame(benchmark::State& state) {
         std::filesystem::temp_directory_path() / ("bench-battle-idle-" + std::to_string(::getpid()));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
-    engine::AppOptions options;
-    options.headless = true;
-    options.dataDir = data.string();
-    options.contentDir = std::string(GAME_SOURCE_DIR) + "/content";
-    auto application = std::make_unique<engine::Application>(options);
-    if (!application->Init()) {
+    auto application = benchsupport::StartHeadlessGame(data.string());
+    if (!application) {
         state.SkipWithError("the application did not start");
         return;
     }
-    TrackHelper::UseSink(std::make_shared<engine::MemoryAnalyticsSink>());
-    app::StartGame(*application);
     if (!StepUntil(*application, [] { return GameStateModule::IsState<HomeState>(); })) {
         state.SkipWithError("the game did not reach home");
         return;

@@ -9,12 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/GameApp.h"
+#include "support/HeadlessGame.h"
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/services/MemoryAnalyticsSink.h"
 #include "flow/GameStateModule.h"
 #include "flow/states/HomeState.h"
 #include "framework/config/GameConfigModule.h"
@@ -49,17 +49,11 @@ void BootToHome(benchmark::State& state) {
         std::filesystem::create_directories(data);
         state.ResumeTiming();
 
-        engine::AppOptions options;
-        options.headless = true;
-        options.dataDir = data.string();
-        options.contentDir = std::string(GAME_SOURCE_DIR) + "/content";
-        auto application = std::make_unique<engine::Application>(options);
-        if (!application->Init()) {
+        auto application = benchsupport::StartHeadlessGame(data.string());
+        if (!application) {
             state.SkipWithError("the application did not start");
             break;
         }
-        TrackHelper::UseSink(std::make_shared<engine::MemoryAnalyticsSink>());
-        app::StartGame(*application);
 
         TablesWatch watch;
         const long long start = engine::Time::FrameCount();

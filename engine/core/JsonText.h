@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,21 +15,35 @@ namespace engine {
 constexpr int MAX_JSON_DEPTH = 128;
 
 // The byte at which the text's arrays and objects first nest deeper than `maxDepth`, or npos.
-// Brackets inside strings do not count.
+// Brackets inside strings do not count. Every document read pays for this pass, so strings are
+// skipped with memchr rather than byte by byte.
 inline size_t JsonTooDeepAt(std::string_view text, int maxDepth = MAX_JSON_DEPTH) {
     int depth = 0;
-    const size_t n = text.size();
-    for (size_t i = 0; i < n; ++i) {
-        switch (text[i]) {
-        case '"':
-            for (++i; i < n && text[i] != '"'; ++i)
-                if (text[i] == '\\')
-                    ++i;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    for (const char* p = begin; p < end; ++p) {
+        switch (*p) {
+        case '"': {
+            // The closing quote is the first one after an even run of backslashes.
+            const char* q = p + 1;
+            for (;;) {
+                q = static_cast<const char*>(std::memchr(q, '"', static_cast<size_t>(end - q)));
+                if (!q)
+                    return std::string_view::npos; // unterminated: the parser says so
+                const char* slashes = q;
+                while (slashes > p + 1 && slashes[-1] == '\\')
+                    --slashes;
+                if (((q - slashes) & 1) == 0)
+                    break;
+                ++q;
+            }
+            p = q;
             break;
+        }
         case '[':
         case '{':
             if (++depth > maxDepth)
-                return i;
+                return static_cast<size_t>(p - begin);
             break;
         case ']':
         case '}':
