@@ -7,6 +7,7 @@
 
 #include "engine/assets/ContentFile.h"
 #include "engine/core/JsonText.h"
+#include "framework/config/AnimationRowCheck.h"
 #include "framework/config/ConfigAddressRules.h"
 #include "framework/config/ConfigCatalog.h"
 #include "framework/config/ConfigList.h"
@@ -36,6 +37,7 @@ bool ConfigValidator::Run() {
     CheckRanges();
     CheckReferences();
     CheckAddresses();
+    AnimationRowCheck(_contentDir, [this](std::string_view name) { return Table(name); }).Run(_errors);
     CheckLevelFiles();
     CheckContentFiles();
     return _errors.empty();

@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "engine/assets/AssetAddress.h"
+
 namespace {
 
-// The kinds of file the asset store reads: JSON (tables, templates, atlases, skeletons, shapes),
-// text, pictures and sounds.
-const char* const EXTENSIONS[] = {".json", ".txt", ".png", ".wav", ".ogg"};
+// The kinds of file the asset store reads, in the order it tries them: object templates, JSON
+// (tables, atlases, skeletons, shapes), text, pictures and sounds.
+const char* const EXTENSIONS[] = {".prefab.json", ".json", ".txt", ".png", ".wav", ".ogg"};
 
 } // namespace
 
@@ -15,11 +17,8 @@ std::span<const char* const> ContentAddress::KnownExtensions() {
 }
 
 bool ContentAddress::IsSafe(std::string_view address) {
-    if (address.empty() || address.front() == '/')
-        return false;
-    if (address.find('\\') != std::string_view::npos || address.find(':') != std::string_view::npos)
-        return false;
-    return address.find("..") == std::string_view::npos;
+    // The asset store's own rule, so the validator refuses exactly what the game would.
+    return engine::AssetAddress::IsSafe(address).Ok();
 }
 
 std::string ContentAddress::Resolve(const std::string& contentDir, std::string_view address) {

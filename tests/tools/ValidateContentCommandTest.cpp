@@ -42,7 +42,6 @@ TEST(ValidateContentCommandTest, StrictAddressesTurnMissingAssetsIntoErrors) {
     // The game needs a level; this one plays the only sound left.
     folder.Write("Config/LevelTemplate.json", R"([{"ID": 1001, "LevelBGM": 5001}])");
     folder.Write("Config/StoryTemplate.json", "[]");
-    folder.Write("Config/AnimationTemplate.json", "[]");
     std::ostringstream loose, strict;
     EXPECT_EQ(ValidateContentCommand::Run({folder.Path()}, loose), 0) << loose.str();
     EXPECT_NE(loose.str().find("warning: Config/SoundTemplate.json: row 0 (key 5001): field \"Resource\""),
