@@ -12,10 +12,6 @@ const char* const EXTENSIONS[] = {".prefab.json", ".json", ".txt", ".png", ".wav
 
 } // namespace
 
-std::span<const char* const> ContentAddress::KnownExtensions() {
-    return EXTENSIONS;
-}
-
 bool ContentAddress::IsSafe(std::string_view address) {
     // The asset store's own rule, so the validator refuses exactly what the game would.
     return engine::AssetAddress::IsSafe(address).Ok();

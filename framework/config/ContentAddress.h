@@ -1,5 +1,4 @@
 #pragma once
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -7,8 +6,7 @@
 // extensions. An address may not leave the content folder.
 class ContentAddress {
 public:
-    static std::span<const char* const> KnownExtensions();
-    // False for "..", a leading slash, a drive ("C:") or a backslash anywhere.
+    // The asset store's rule: false for "..", a leading slash, a drive ("C:"), a backslash or a NUL.
     static bool IsSafe(std::string_view address);
     // The address plus the extension of the first existing file; empty when none exists or unsafe.
     static std::string Resolve(const std::string& contentDir, std::string_view address);
