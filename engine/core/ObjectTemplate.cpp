@@ -77,9 +77,9 @@ Status ObjectTemplate::ParseNode(const nlohmann::json& j, const std::string& par
             const auto& c = list[i];
             if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
                 return fail("components[" + std::to_string(i) + "]", "expected an object with a \"type\" string");
-            ComponentSpec spec{c["type"].get<std::string>(), c};
-            spec.fields.erase("type");
-            node.components.push_back(std::move(spec));
+            ComponentEntry entry{c["type"].get<std::string>(), c};
+            entry.fields.erase("type");
+            node.components.push_back(std::move(entry));
         }
     }
     size_t index = _nodes.size();
@@ -98,7 +98,7 @@ Status ObjectTemplate::ParseNode(const nlohmann::json& j, const std::string& par
 
 Status ObjectTemplate::CheckComponentTypes() const {
     for (const Node& n : _nodes)
-        for (const ComponentSpec& c : n.components)
+        for (const ComponentEntry& c : n.components)
             if (!ComponentRegistry::Find(c.type))
                 return Problem("unknown component type \"" + c.type + "\"", _fileName, "node \"" + n.path + "\"");
     return {};
@@ -122,15 +122,15 @@ SceneObject* ObjectTemplate::Build(size_t index, SceneObject* parent, bool force
     o->SetLayer(n.layer);
     if (!n.tag.empty()) o->SetTag(n.tag);
     o->GetTransform().SetLocal(n.position, n.rotation, n.scale);
-    for (const ComponentSpec& spec : n.components) {
-        Component* c = o->AddComponent(spec.type);
-        FieldReader reader(spec.fields, _fileName, n.path);
+    for (const ComponentEntry& entry : n.components) {
+        Component* c = o->AddComponent(entry.type);
+        FieldReader reader(entry.fields, _fileName, n.path);
         try {
             c->ReadFields(reader);
         } catch (const std::exception& e) {
             // A component reading its fields by hand may throw; the rest of the tree is still built.
             Log::Error(Problem("could not read its fields: " + JsonErrorText(e.what()), _fileName,
-                               "node \"" + n.path + "\" component \"" + spec.type + "\"")
+                               "node \"" + n.path + "\" component \"" + entry.type + "\"")
                            .Text());
         }
     }

@@ -35,7 +35,7 @@ public:
     size_t NodeCount() const { return _nodes.size(); }
 
 private:
-    struct ComponentSpec {
+    struct ComponentEntry {
         std::string type;
         nlohmann::json fields;
     };
@@ -48,7 +48,7 @@ private:
         Vector3 position;
         Quaternion rotation;
         Vector3 scale{1, 1, 1};
-        std::vector<ComponentSpec> components;
+        std::vector<ComponentEntry> components;
         std::vector<size_t> children;
     };
 

@@ -10,7 +10,7 @@
 #include "engine/core/Paths.h"
 #include "flow/FlowTrack.h"
 #include "flow/GameStateModule.h"
-#include "flow/LevelProgress.h"
+#include "battle/control/GameControlModule.h"
 #include "flow/ScreenDirectory.h"
 #include "flow/ScreenKeys.h"
 #include "flow/states/HomeState.h"
@@ -105,11 +105,11 @@ engine::Routine LoadingProxy::Preload() {
 }
 
 engine::Routine LoadingProxy::LoadScene() {
-    const int level = LevelProgress::CurrentLevel();
+    const int level = GameControlModule::GetCurrenLevel();
     if (_services.InitializeSuperProperties)
         _services.InitializeSuperProperties(level);
     // A fresh install starts with the opening story.
-    if (level == LevelProgress::FIRST_LEVEL) {
+    if (level == GameControlModule::FIRST_LEVEL) {
         ScreenDirectory::Open(ScreenKeys::StoryUI, FIRST_STORY);
         ScreenDirectory::Open(ScreenKeys::DevelopingUI);
     }

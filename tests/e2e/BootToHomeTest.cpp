@@ -17,7 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/UIText.h"
 #include "flow/GameStateModule.h"
-#include "flow/LevelProgress.h"
+#include "battle/control/GameControlModule.h"
 #include "flow/boot/LoadingProxy.h"
 #include "flow/states/GameStateEnterMessage.h"
 #include "flow/states/HomeState.h"
@@ -185,7 +185,7 @@ TEST(BootToHome, FreshInstallReachesHomeAndTheNextRunReadsTheSave) {
         BootWatch watch;
         ASSERT_TRUE(BootToHome(game, watch)) << log.Dump();
         watch.Detach();
-        EXPECT_EQ(LevelProgress::CurrentLevel(), 1002);
+        EXPECT_EQ(GameControlModule::GetCurrenLevel(), 1002);
         // Home pages load on the frames after the entry.
         game.StepUntil([] { return StateOf<HudUI>() == EnumUIState::Showing; }, PAGE_LOAD_FRAMES);
         // Not a fresh install any more: no opening story, so the currency bar shows at once.
