@@ -22,10 +22,6 @@ void GreyedOutEffect::Awake() {
     Apply();
 }
 
-void GreyedOutEffect::LateUpdate() {
-    Apply();
-}
-
 void GreyedOutEffect::OnDestroy() {
     if (_instance == this)
         _instance = nullptr;

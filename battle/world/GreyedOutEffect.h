@@ -8,7 +8,7 @@ class Camera;
 
 // The battle camera's grey-scale filter: 0 in colour, 1 fully grey (a lost battle). The amount is
 // kept here, so it holds with or without the camera, and is handed to the camera on its object
-// as soon as it changes and before every image.
+// when it wakes and as soon as the amount changes.
 class GreyedOutEffect : public engine::Component {
 public:
     static constexpr const char* TYPE = "GreyedOutEffect";
@@ -19,7 +19,6 @@ public:
     static float LuminosityAmount() { return _luminosityAmount; }
 
     void Awake() override;
-    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
