@@ -3,15 +3,15 @@
 #include "battle/animation/AnimationCueHooks.h"
 #include "battle/animation/EffectInfo.h"
 #include "battle/animation/EffectObject.h"
+#include "battle/control/BattleComponents.h"
 #include "battle/control/GameControlModule.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "framework/core/GameObjectPool.h"
 
 EffectModule::EffectModule() {
     // Effect templates name the component.
-    engine::ComponentRegistry::Register<EffectObject>();
+    RegisterBattleComponents();
 }
 
 EffectModule::~EffectModule() {

@@ -2,18 +2,19 @@
 
 #include "battle/animation/EffectInfo.h"
 #include "battle/animation/EffectModule.h"
+#include "engine/anim/ClipAnimator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/ParticleEmitter.h"
 #include "framework/core/LogModule.h"
 
 namespace {
 
-template <class Action> void ForEachEmitter(engine::SceneObject* object, Action action) {
+template <class Part, class Action> void ForEach(engine::SceneObject* object, Action action) {
     for (engine::Component* component : object->Components())
-        if (auto* emitter = dynamic_cast<engine::ParticleEmitter*>(component))
-            action(*emitter);
+        if (auto* part = dynamic_cast<Part*>(component))
+            action(*part);
     for (engine::SceneObject* child : object->Children())
-        ForEachEmitter(child, action);
+        ForEach<Part>(child, action);
 }
 
 } // namespace
@@ -28,6 +29,12 @@ void EffectObject::ShowEffect() {
         return;
     GetSceneObject()->SetActive(true);
     _isShown = true;
+    // A pooled effect plays from its start at every showing: its emitters start on enable,
+    // its clips are put back to their beginning here.
+    ForEach<engine::ClipAnimator>(GetSceneObject(), [](engine::ClipAnimator& animator) {
+        if (animator.Controller() && !animator.Controller()->DefaultState().empty())
+            animator.Play(animator.Controller()->DefaultState());
+    });
 }
 
 bool EffectObject::UpdateByModule(float deltaTime) {
@@ -57,12 +64,12 @@ void EffectObject::ReleaseObject() {
 
 void EffectObject::PauseEffect() {
     if (!_isDestoryed)
-        ForEachEmitter(GetSceneObject(), [](engine::ParticleEmitter& emitter) { emitter.Stop(); });
+        ForEach<engine::ParticleEmitter>(GetSceneObject(), [](engine::ParticleEmitter& emitter) { emitter.Stop(); });
 }
 
 void EffectObject::ResumeEffect() {
     if (!_isDestoryed)
-        ForEachEmitter(GetSceneObject(), [](engine::ParticleEmitter& emitter) { emitter.Play(); });
+        ForEach<engine::ParticleEmitter>(GetSceneObject(), [](engine::ParticleEmitter& emitter) { emitter.Play(); });
 }
 
 void EffectObject::OnTaken() {
@@ -72,6 +79,8 @@ void EffectObject::OnTaken() {
     _elapsedTime = 0;
     engine::SceneObject* object = GetSceneObject();
     object->SetActive(false);
+    // Nothing of an earlier showing (or of the copy's first enable) is left to draw.
+    ForEach<engine::ParticleEmitter>(object, [](engine::ParticleEmitter& emitter) { emitter.Clear(); });
     object->SetParent(nullptr, false);
     engine::Transform& transform = object->GetTransform();
     if (!_hasTemplateScale) {

@@ -8,7 +8,7 @@ class SceneObject;
 // Names of the properties an animation clip can key, each with the function that writes it.
 // Built in: "localPosition.x|y|z" (also "position.x|y|z", the local position),
 // "localScale.x|y|z", "rotation.x|y|z" (also "localEulerAngles.x|y|z", local Euler degrees)
-// and "active" (on above 0.5). Other facilities add theirs, e.g. the UI toolkit's "alpha".
+// and "active" (on above 0.5). Other facilities add theirs, e.g. the UI toolkit's "alpha" and the renderer's "spriteAlpha".
 class ClipPropertyRegistry {
 public:
     using Setter = void (*)(SceneObject& target, float value);

@@ -1,7 +1,9 @@
 #include "engine/render/SpriteAssetKind.h"
 
+#include "engine/anim/ClipPropertyRegistry.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/Sprite.h"
@@ -9,6 +11,19 @@
 #include "engine/render/TextRenderer.h"
 
 namespace engine {
+
+namespace {
+
+// Clip property "spriteAlpha": world sprites fade in and out (effects, flashes).
+void SetSpriteAlpha(SceneObject& object, float alpha) {
+    if (auto* sprite = object.GetComponent<SpriteRenderer>()) {
+        Color color = sprite->GetColor();
+        color.a = alpha;
+        sprite->SetColor(color);
+    }
+}
+
+} // namespace
 
 void RegisterSpriteAssetKind(AssetStore& store) {
     store.RegisterKind(Sprite::ASSET_KIND, {".png", ".json"},
@@ -25,6 +40,7 @@ void RegisterRenderComponents() {
     ComponentRegistry::Register<SpriteRenderer>();
     ComponentRegistry::Register<TextRenderer>();
     ComponentRegistry::Register<ParticleEmitter>();
+    ClipPropertyRegistry::Register("spriteAlpha", SetSpriteAlpha);
 }
 
 } // namespace engine

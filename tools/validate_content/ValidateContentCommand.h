@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LevelFileCheck.h"
+#include "battle/control/BattleComponents.h"
 #include "framework/config/ConfigValidator.h"
 
 // The content validator's command line: validate_content <content-dir> [--strict-addresses].
@@ -28,6 +29,8 @@ public:
             out << "usage: validate_content <content-dir> [--strict-addresses]\n";
             return 2;
         }
+        // Effect, role and projectile templates name the battle's components.
+        RegisterBattleComponents();
         ConfigValidator validator(contentDir, options);
         validator.Run();
         std::vector<engine::Problem> errors = validator.Errors();

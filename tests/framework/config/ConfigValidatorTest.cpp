@@ -26,11 +26,8 @@ bool HasLine(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-TEST(ConfigValidatorTest, TheRealContentHasNoErrors) {
-    ConfigValidator validator(ConfigContentFolder::RealContentDir());
-    validator.Run();
-    EXPECT_EQ(Lines(validator.Errors()), std::vector<std::string>{});
-}
+// The real content is checked whole by the validator's command (tests/tools), which knows the
+// battle's components that effect and role templates name.
 
 TEST(ConfigValidatorTest, EveryRuleNamesARealTableAndFieldOfTheRightKind) {
     auto fieldOf = [](const char* tableName, const char* field, EnumConfigFieldType& type) {
