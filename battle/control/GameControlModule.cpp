@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/animation/AnimationCueHooks.h"
 #include "battle/animation/BattleAnimationModule.h"
 #include "battle/animation/EffectModule.h"
 #include "battle/control/BattleMessages.h"
@@ -38,10 +39,12 @@ GameControlModule::~GameControlModule() {
 void GameControlModule::InitModule() {
     _levelReward.clear();
     AddMsgListener<PlayerEnterCompleteMessage>(this, &GameControlModule::OnPlayerEnterCompleted);
+    AnimationCueHooks::SetPausedQuery(&GameControlModule::IsBattlePaused);
 }
 
 void GameControlModule::DeinitModule() {
     RemoveMsgListener<PlayerEnterCompleteMessage>(this, &GameControlModule::OnPlayerEnterCompleted);
+    AnimationCueHooks::SetPausedQuery(nullptr);
     _loadRoutine.Stop();
     _judgeRoutine.Stop();
 }
@@ -346,6 +349,11 @@ bool GameControlModule::IsLevelLoaded() {
 bool GameControlModule::IsGameStarted() {
     const GameControlModule* self = Instance();
     return self && self->_isGameRunning && self->_isGameStarted;
+}
+
+bool GameControlModule::IsBattlePaused() {
+    const GameControlModule* self = Instance();
+    return self && self->_isGameStarted && !self->_isGameRunning;
 }
 
 bool GameControlModule::IsGamerRunning() {

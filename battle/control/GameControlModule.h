@@ -75,6 +75,9 @@ public:
     // The gate of every battle module's per-frame work.
     static bool IsGameStarted();
     static bool IsGamerRunning();
+    // Started and then paused (pause button, settings): the roles' animations stand still too,
+    // while the entrance before the start and the result after the end still play.
+    static bool IsBattlePaused();
     static engine::Vector2 PlayerCenterPosition();
     static EnumLevelLoadState LevelLoadStatus();
 

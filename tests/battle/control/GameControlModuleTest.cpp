@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/animation/AnimationCueHooks.h"
 #include "battle/control/GameControlModule.h"
 #include "battle/world/GreyedOutEffect.h"
 #include "support/LogCapture.h"
@@ -130,6 +131,22 @@ TEST_F(GameControlTest, TheBattleStartsPausedUnderTheOpenSettingsScreen) {
         EXPECT_TRUE(GameControlModule::IsGameStarted());
         EXPECT_TRUE(GameControlModule::IsGamerRunning());
     }
+}
+
+TEST_F(GameControlTest, TheRolesAnimationsStandStillOnlyWhileAStartedBattleIsPaused) {
+    EXPECT_FALSE(AnimationCueHooks::IsPaused()); // the entrance plays before the start
+    GameControlModule::StartBattle();
+    EXPECT_FALSE(AnimationCueHooks::IsPaused());
+    GameControlModule::PauseGame();
+    EXPECT_TRUE(AnimationCueHooks::IsPaused());
+    GameControlModule::ResumeGame();
+    EXPECT_FALSE(AnimationCueHooks::IsPaused());
+    GameControlModule::PauseGame();
+    GameControlModule::GameEnd(EnumGameResult::Win);
+    EXPECT_FALSE(AnimationCueHooks::IsPaused()); // the result plays after the end
+    _control.DeinitModule();
+    EXPECT_FALSE(AnimationCueHooks::IsPaused());
+    _control.InitModule();
 }
 
 TEST_F(GameControlTest, TheEndOfThePlayersEntranceStartsTheBattle) {
