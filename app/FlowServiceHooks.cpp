@@ -3,9 +3,9 @@
 #include <string>
 #include <variant>
 
-#include "flow/FlowTrack.h"
 #include "flow/boot/LoadingProxy.h"
 #include "flow/states/BattleFlowLink.h"
+#include "framework/core/GameTrack.h"
 #include "services/TrackHelper.h"
 
 namespace app {
@@ -13,12 +13,12 @@ namespace app {
 namespace {
 // Spending and gain counters of the currency module.
 void InstallUserDataHook() {
-    FlowTrack::SetUserDataHook(TrackHelper::AddUserData);
+    GameTrack::SetUserDataHook(TrackHelper::AddUserData);
 }
 
 // Super properties set by the flow (the level progress); they ride on every later event.
 void InstallSuperPropertyHook() {
-    FlowTrack::SetSuperPropertyHook(TrackHelper::SetSuperProperty);
+    GameTrack::SetSuperPropertyHook(TrackHelper::SetSuperProperty);
 }
 } // namespace
 
@@ -27,11 +27,11 @@ void InstallFlowServiceHooks() {
     InstallSuperPropertyHook();
     // Battle control sits below the flow: it asks for state changes and screens through these.
     BattleFlowLink::Install();
-    FlowTrack::SetHook([](std::string_view eventName, std::initializer_list<FlowTrack::Param> params) {
+    GameTrack::SetHook([](std::string_view eventName, std::initializer_list<GameTrack::Param> params) {
         EventTrackData* data = TrackHelper::Alloc(eventName);
         if (!data)
             return;
-        for (const FlowTrack::Param& param : params)
+        for (const GameTrack::Param& param : params)
             std::visit([&](const auto& value) { data->AddData(param.Key, value); }, param.Value);
         TrackHelper::TrackEvent(eventName, data);
     });

@@ -5,8 +5,8 @@
 
 #include "battle/control/GameControlModule.h"
 #include "flow/CurrencyValueChangedMessage.h"
-#include "flow/FlowTrack.h"
 #include "framework/core/GameMessagePool.h"
+#include "framework/core/GameTrack.h"
 #include "framework/save/ArchiveModule.h"
 
 namespace {
@@ -76,9 +76,9 @@ void CurrencyModule::ApplyChange(CurrencyDefine currency, int value) {
             const int32_t total = ArchiveModule::Get<int32_t>(DIAMOND_SPEND_KEY, 0);
             ArchiveModule::Set<int32_t>(DIAMOND_SPEND_KEY, ClampToInt32(total + spent));
         }
-        FlowTrack::AddUserData(isCoin ? SPEND_COIN : SPEND_GEM, spent);
+        GameTrack::AddUserData(isCoin ? SPEND_COIN : SPEND_GEM, spent);
     } else {
-        FlowTrack::AddUserData(isCoin ? GET_COIN : GET_GEM, changed);
+        GameTrack::AddUserData(isCoin ? GET_COIN : GET_GEM, changed);
     }
 
     auto* msg = GameMessagePool::Get<CurrencyValueChangedMessage>();
@@ -123,7 +123,7 @@ void CurrencyModule::StoreLoot(const LootMap* loot, bool isDouble) {
             continue;
         const char* resourceType = currency == CurrencyDefine::Coin ? "coin" : "gem";
         // The amount reported is the loot itself, before any doubling.
-        FlowTrack::Track(RESOURCE_GAIN, {{"resource_type", std::string(resourceType)},
+        GameTrack::Track(RESOURCE_GAIN, {{"resource_type", std::string(resourceType)},
                                          {"gain_source", std::string(gainSource)},
                                          {"amount", static_cast<int64_t>(value)}});
     }

@@ -1,9 +1,17 @@
 #pragma once
 #include <functional>
-#include <string_view>
+#include <vector>
 
-// What battle control asks of the game flow, which sits above the battle: the state changes,
-// the two screens it reads or opens, the weapon loadout, the tutorial triggers and analytics.
+#include "battle/control/CurrencyDefine.h"
+
+// One armed weapon as the battle needs it: the weapon and the slot it sits in.
+struct EquippedTentacle {
+    int TentacleID = 0;
+    int SlotID = 0;
+};
+
+// What the battle asks of the game flow, which sits above it: the state changes, the screens it
+// reads or opens, the weapon loadout, the tutorial, and the balances the player module spends.
 // The flow installs them (GameControlModule::SetFlowHooks); a missing one does nothing.
 struct BattleFlowHooks {
     std::function<void()> EnterLevelLoadingState;
@@ -14,6 +22,18 @@ struct BattleFlowHooks {
     std::function<void()> LoadEquippedTentacleAsset;
     std::function<bool(int tentacleId)> IsOwnedTentacle;
     std::function<void(int tentacleId, int source)> UnlockTentacle;
+    // The armed weapons in slot order.
+    std::function<std::vector<EquippedTentacle>()> GetEquippedTentacles;
     std::function<void(int tutorialDefine)> TutorialTriggered;
-    std::function<void(std::string_view name, std::string_view value)> SetSuperProperty;
+    // The craft's ship turned to this angle (0-360) for the rotation tutorial of that id.
+    std::function<void(float angle, int tutorialDefine)> TutorialRotateAngle;
+
+    std::function<int(CurrencyDefine currency)> GetCurrencyValue;
+    // Changes a balance by a signed amount.
+    std::function<void(CurrencyDefine currency, int change)> ModCurrency;
+    // The exchange popup: diamonds asked for the coins missing; the callback runs once the
+    // exchange was made.
+    std::function<void(int diamonds, int coins, std::function<void()> onExchanged)> OpenExchange;
+    std::function<void()> OpenGemLackness;
+    std::function<void(int roleId)> OpenRoleUnlock;
 };

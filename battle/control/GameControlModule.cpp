@@ -19,6 +19,7 @@
 #include "battle/world/SpawnEnemyModule.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/Time.h"
 #include "framework/assets/AsyncLoadModule.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/LevelTemplate.h"
@@ -26,6 +27,7 @@
 #include "framework/core/GameCommon.h"
 #include "framework/core/GameMessagePool.h"
 #include "framework/core/GameObjectPool.h"
+#include "framework/core/GameTrack.h"
 #include "framework/core/LogModule.h"
 #include "framework/save/ArchiveCatalogueDefine.h"
 #include "framework/save/ArchiveModule.h"
@@ -47,6 +49,16 @@ void GameControlModule::DeinitModule() {
     AnimationCueHooks::SetPausedQuery(nullptr);
     _loadRoutine.Stop();
     _judgeRoutine.Stop();
+}
+
+void GameControlModule::Update() {
+    if (IsGameStarted())
+        _battleTime += engine::Time::DeltaTime();
+}
+
+double GameControlModule::BattleTime() {
+    const GameControlModule* self = Instance();
+    return self ? self->_battleTime : 0;
 }
 
 void GameControlModule::SetFlowHooks(BattleFlowHooks hooks) {
@@ -146,6 +158,7 @@ void GameControlModule::LoadLevelDataComplete() {
         return;
     MoveController::ResetPlayerMove();
     MoveController::ResetCamera();
+    self->_battleTime = 0;
     GameObjectPool::Clear();
     PlayerModule::InitializePlayerEntity();
     ParallaxModule::InitializeLayer();
@@ -280,8 +293,7 @@ void GameControlModule::LevelComplete() {
         ArchiveModule::Set<int32_t>(ArchiveCatalogueDefine::LEVEL_PROGRESS, (chapter + 1) * 1000 + 1);
     }
     // The last level of the last chapter is played again.
-    if (_flowHooks.SetSuperProperty)
-        _flowHooks.SetSuperProperty(PROGRESS_ID_PROPERTY, std::to_string(GetCurrenLevel()));
+    GameTrack::SetSuperProperty(PROGRESS_ID_PROPERTY, std::to_string(GetCurrenLevel()));
 }
 
 void GameControlModule::ClearLevel() {

@@ -46,8 +46,12 @@ public:
 
     void InitModule() override;
     void DeinitModule() override;
+    void Update() override;
 
     static void SetFlowHooks(BattleFlowHooks hooks);
+    static const BattleFlowHooks& FlowHooks() { return _flowHooks; }
+    // Seconds the current level's battle has run (started and not paused), from its load.
+    static double BattleTime();
 
     static void EnterLevel(int levelID);
     static void LoadLevelData();
@@ -96,6 +100,7 @@ private:
     int _currentLevel = 0;
     EnumGameResult _gameResult = EnumGameResult::Undefined;
     bool _isGameStarted = false;
+    double _battleTime = 0;
     bool _isGameRunning = false;
     bool _isLevelLoaded = false;
     bool _isRevived = false;

@@ -11,6 +11,7 @@
 class AnimationController;
 class EffectInfo;
 class IBuffQuery;
+class IBuffTarget;
 
 // A fighting object of the battle: the player's craft, every enemy and boss. Ticked by its
 // owning module, not by the frame loop's hooks.
@@ -33,6 +34,11 @@ public:
     virtual engine::Vector3 GetHitPosition() const;
     // The one test of death: no stats, or no health left.
     virtual bool IsDead() const;
+    // What buffs may do to this role beyond its stats (its kind, its alpha); none by default.
+    virtual IBuffTarget* GetBuffTarget() { return nullptr; }
+    // Skill and projectile hits deal their damage only to the roles that take it (the player
+    // and the enemies); any other role hit is told of the hit with no damage.
+    virtual bool TakesSkillDamage() const { return false; }
 
     void SetPropertyInfo(std::unique_ptr<BattleObjectInfo> propertyInfo);
     AnimationController* GetAnimationController() const { return _animationController.get(); }

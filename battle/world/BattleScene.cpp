@@ -4,6 +4,7 @@
 #include "battle/world/MoveController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -31,5 +32,18 @@ engine::SceneObject* BattleScene::Build() {
     auto* wall = blocker->AddComponent<engine::BoxCollider2D>();
     wall->SetSize({LEFT_BLOCKER_WIDTH, VIEW_HEIGHT * 2});
     wall->SetIsTrigger(true);
+
+    engine::SceneObject::Create(SCENE_LAYER, root);
+    engine::SceneObject::Create(BATTLE_LAYER, root);
     return root;
+}
+
+engine::SceneObject* BattleScene::FindLayer(std::string_view name) {
+    engine::World* world = engine::World::Current();
+    if (!world)
+        return nullptr;
+    const std::string path = std::string(ROOT_NAME) + "/" + std::string(name);
+    if (engine::SceneObject* layer = world->ActiveScene().Find(path))
+        return layer;
+    return world->PersistentScene().Find(path);
 }

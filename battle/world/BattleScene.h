@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <string_view>
 
 namespace engine {
 class SceneObject;
@@ -12,6 +14,8 @@ class SceneObject;
 //     CameraRig        (0, 0, -100)  BoxCollider2D (trigger, the camera's view), MoveController
 //       BattleCamera                 Camera (tag MainCamera), GreyedOutEffect
 //     CameraBlockerLeft (-5.9, 0, 0) BoxCollider2D (trigger) on the layer "CameraBlocker"
+//     SceneLayer                    the level's scenery
+//     BattleLayer                   the player's craft, the enemies and their projectiles
 class BattleScene {
 public:
     static constexpr const char* ROOT_NAME = "BattleScene";
@@ -19,6 +23,8 @@ public:
     static constexpr const char* CAMERA_NAME = "BattleCamera";
     static constexpr const char* CAMERA_TAG = "MainCamera";
     static constexpr const char* LEFT_BLOCKER_NAME = "CameraBlockerLeft";
+    static constexpr const char* SCENE_LAYER = "SceneLayer";
+    static constexpr const char* BATTLE_LAYER = "BattleLayer";
     // Half the visible height; the width follows the portrait 1080 x 1920 screen.
     static constexpr float CAMERA_SIZE = 9.6f;
     static constexpr float VIEW_WIDTH = CAMERA_SIZE * 2 * 1080 / 1920;
@@ -29,4 +35,6 @@ public:
 
     // Builds the scene under a new root (needs the physics world) and returns the root.
     static engine::SceneObject* Build();
+    // SCENE_LAYER or BATTLE_LAYER of the built scene; null before it is built.
+    static engine::SceneObject* FindLayer(std::string_view name);
 };

@@ -82,7 +82,7 @@ void SkeletonRenderer::Draw(SkeletonDrawSink& sink) {
     if (!anim || !anim->GetSkeleton())
         return;
     DrawSkeleton(*anim->GetSkeleton(), SkeletonAffine::FromTransform(GetTransform()), Order(), sink,
-                 _vertices, _indices);
+                 _vertices, _indices, _tint);
 }
 
 void SkeletonRenderer::Draw(const DrawContext& ctx) {
@@ -94,7 +94,7 @@ void SkeletonRenderer::Draw(const DrawContext& ctx) {
     SkeletonBatchSink& sink = SkeletonBatchSink::Shared();
     sink.Begin(ctx);
     DrawSkeleton(*anim->GetSkeleton(), toPixel * SkeletonAffine::FromTransform(GetTransform()), Order(), sink,
-                 _vertices, _indices);
+                 _vertices, _indices, _tint);
 }
 
 } // namespace engine

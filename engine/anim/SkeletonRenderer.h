@@ -23,6 +23,9 @@ public:
 
     void Draw(const DrawContext& ctx) override;
     void Draw(SkeletonDrawSink& sink);
+    // Multiplies every attachment's colour (a hurt flash, a fade); white by default.
+    Color GetColor() const { return _tint; }
+    void SetColor(Color tint) { _tint = tint; }
     // Draws a posed skeleton placed by world (skeleton space to the sink's space); scratch
     // buffers are reused between calls. extraTint multiplies the skeleton's own (a UI graphic's
     // colour and its canvas groups' alpha).
@@ -36,6 +39,7 @@ private:
     SkeletonDrawOrder Order() const;
 
     Ref<SkeletonAnimation> _animation;
+    Color _tint = Color::White();
     std::vector<SkeletonVertex> _vertices;
     std::vector<uint16_t> _indices;
 };

@@ -3,19 +3,19 @@
 #include <filesystem>
 #include <utility>
 
+#include "battle/control/GameControlModule.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Paths.h"
-#include "flow/FlowTrack.h"
 #include "flow/GameStateModule.h"
-#include "battle/control/GameControlModule.h"
 #include "flow/ScreenDirectory.h"
 #include "flow/ScreenKeys.h"
 #include "flow/states/HomeState.h"
 #include "framework/config/GameConfigModule.h"
 #include "framework/core/CoroutineScript.h"
+#include "framework/core/GameTrack.h"
 
 namespace {
 constexpr int FIRST_STORY = 1;
@@ -91,7 +91,7 @@ void LoadingProxy::StopBoot(const engine::Problem& problem) {
 }
 
 engine::Routine LoadingProxy::Preload() {
-    FlowTrack::Track(LOADING_EVENT, {{LOADING_START_KEY, int64_t{1}}});
+    GameTrack::Track(LOADING_EVENT, {{LOADING_START_KEY, int64_t{1}}});
     co_await GameConfigModule::LoadConfig();
     if (!GameConfigModule::Instance()) {
         StopBoot(engine::Problem("the configuration tables are not there"));

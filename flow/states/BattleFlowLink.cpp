@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "battle/control/GameControlModule.h"
-#include "flow/FlowTrack.h"
+#include "flow/CurrencyModule.h"
 #include "flow/GameStateModule.h"
 #include "flow/ScreenDirectory.h"
 #include "flow/TentacleModule.h"
@@ -25,8 +25,7 @@ void BattleFlowLink::Install() {
         TentacleModule::UnlockTentacle(tentacleId, source);
     };
     // The tutorial trigger rules take the battle's start here once they exist.
-    hooks.SetSuperProperty = [](std::string_view name, std::string_view value) {
-        FlowTrack::SetSuperProperty(name, value);
-    };
+    hooks.GetCurrencyValue = [](CurrencyDefine currency) { return CurrencyModule::GetCurrencyValue(currency); };
+    hooks.ModCurrency = [](CurrencyDefine currency, int change) { CurrencyModule::ModCurrency(currency, change, false); };
     GameControlModule::SetFlowHooks(std::move(hooks));
 }

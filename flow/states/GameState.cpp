@@ -4,12 +4,12 @@
 #include "battle/roles/PlayerModule.h"
 #include "battle/world/GreyedOutEffect.h"
 #include "battle/world/MoveController.h"
-#include "flow/FlowTrack.h"
 #include "flow/ScreenDirectory.h"
 #include "flow/ScreenKeys.h"
 #include "flow/states/LevelLoadingState.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/LevelTemplate.h"
+#include "framework/core/GameTrack.h"
 #include "framework/core/LogModule.h"
 #include "framework/sound/SoundModule.h"
 
@@ -29,7 +29,7 @@ void GameState::OnEnter(IState* lastState) {
     if (storyIdle)
         SoundModule::PlayMusic(level->LevelBGM);
     if (dynamic_cast<LevelLoadingState*>(lastState))
-        FlowTrack::Track(LEVEL_START_EVENT);
+        GameTrack::Track(LEVEL_START_EVENT);
     if (levelId == MOVE_TIPS_LEVEL)
         ScreenDirectory::Open(ScreenKeys::MoveTipsUI);
 }

@@ -7,7 +7,6 @@
 #include "battle/roles/PlayerModule.h"
 #include "battle/world/GreyedOutEffect.h"
 #include "flow/CurrencyModule.h"
-#include "flow/FlowTrack.h"
 #include "flow/GameStateModule.h"
 #include "flow/ScreenDirectory.h"
 #include "flow/ScreenKeys.h"
@@ -16,6 +15,7 @@
 #include "framework/config/ConfigTables.h"
 #include "framework/config/LevelTemplate.h"
 #include "framework/core/CoroutineScript.h"
+#include "framework/core/GameTrack.h"
 #include "framework/core/LogModule.h"
 #include "framework/save/ArchiveModule.h"
 
@@ -27,7 +27,7 @@ void SettlementState::OnEnter(IState*) {
     const bool win = GameControlModule::GetGameResult() == EnumGameResult::Win;
     if (win)
         GameControlModule::GenerateLevelReward();
-    FlowTrack::Track(LEVEL_FINISH_EVENT, {{"level_status", std::string(win ? "success" : "fail")},
+    GameTrack::Track(LEVEL_FINISH_EVENT, {{"level_status", std::string(win ? "success" : "fail")},
                                           {"player_health", int64_t{PlayerModule::PlayerHealthLimit()}},
                                           {"player_weapon", TentacleModule::GetEquippedTentacleStr()}});
     _delayShow = CoroutineScript::Run(DelayShowSettlementUI(), "DelayShowSettlementUI");

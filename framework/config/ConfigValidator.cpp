@@ -8,6 +8,7 @@
 #include "engine/assets/ContentFile.h"
 #include "engine/core/JsonText.h"
 #include "framework/config/AnimationRowCheck.h"
+#include "framework/config/BuffRowCheck.h"
 #include "framework/config/ConfigAddressRules.h"
 #include "framework/config/ConfigCatalog.h"
 #include "framework/config/ConfigList.h"
@@ -19,6 +20,7 @@
 #include "framework/config/ContentAddress.h"
 #include "framework/config/ContentFileChecker.h"
 #include "framework/config/DuplicateMemberFinder.h"
+#include "framework/config/SkillRowCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -38,6 +40,8 @@ bool ConfigValidator::Run() {
     CheckReferences();
     CheckAddresses();
     AnimationRowCheck(_contentDir, [this](std::string_view name) { return Table(name); }).Run(_errors);
+    SkillRowCheck(_contentDir, [this](std::string_view name) { return Table(name); }).Run(_errors);
+    BuffRowCheck([this](std::string_view name) { return Table(name); }).Run(_errors);
     CheckLevelFiles();
     CheckContentFiles();
     return _errors.empty();

@@ -273,13 +273,15 @@ private:
 // with exit code 1.
 TEST(BootToHome, WithoutABootPageTheErrorShowsOnAScreenOfItsOwn) {
     using Fault = BootFaultContent::Fault;
-    // Without content the settings, the screens' root and the analytics keys are missing too.
+    // Without content the settings, the screens' root, the analytics keys and the fold curve are
+    // missing too.
     const std::initializer_list<std::string_view> noContent = {"the content folder is",
                                                                "\"UI/UIRoot\"",
                                                                "Setting \"save.password\" is missing",
                                                                "\"analytics.event_tokens\" is missing",
                                                                "no app key is set",
-                                                               "no app token is set"};
+                                                               "no app token is set",
+                                                               "Curves/FoldCurve"};
     const std::initializer_list<std::string_view> badPage = {"\"LoadingPage\"", "path :UI/LoadingPage",
                                                              "\"NoSuchComponent\""};
     struct Case {

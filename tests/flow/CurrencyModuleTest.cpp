@@ -13,8 +13,8 @@
 #include "battle/world/SpawnEnemyModule.h"
 #include "flow/CurrencyModule.h"
 #include "flow/CurrencyValueChangedMessage.h"
-#include "flow/FlowTrack.h"
 #include "framework/core/GameMessagePool.h"
+#include "framework/core/GameTrack.h"
 #include "framework/save/ArchiveModule.h"
 #include "tests/framework/save/ArchiveTestSupport.h"
 
@@ -49,22 +49,22 @@ class CurrencyModuleTest : public archivetest::ArchiveTest {
 protected:
     void SetUp() override {
         ArchiveTest::SetUp();
-        FlowTrack::SetUserDataHook([this](std::string_view name, int64_t count) {
+        GameTrack::SetUserDataHook([this](std::string_view name, int64_t count) {
             rec.userData.emplace_back(std::string(name), count);
         });
-        FlowTrack::SetHook([this](std::string_view name, std::initializer_list<FlowTrack::Param> params) {
+        GameTrack::SetHook([this](std::string_view name, std::initializer_list<GameTrack::Param> params) {
             if (name != CurrencyModule::RESOURCE_GAIN)
                 return;
             Event event;
-            for (const FlowTrack::Param& p : params)
+            for (const GameTrack::Param& p : params)
                 event[std::string(p.Key)] = p.Value;
             rec.gains.push_back(std::move(event));
         });
     }
     void TearDown() override {
         currency.reset();
-        FlowTrack::SetHook(nullptr);
-        FlowTrack::SetUserDataHook(nullptr);
+        GameTrack::SetHook(nullptr);
+        GameTrack::SetUserDataHook(nullptr);
         ArchiveTest::TearDown();
     }
     // A fresh save holding these balances and diamonds spent, and a module started on it.

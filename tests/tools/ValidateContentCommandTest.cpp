@@ -3,8 +3,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "../../tools/validate_content/ValidateContentCommand.h"
+#include "engine/assets/ContentFile.h"
 #include "tests/framework/config/ConfigTestSupport.h"
 
 namespace {
@@ -38,8 +40,14 @@ TEST(ValidateContentCommandTest, FailsOnABrokenFileWithOneLinePerProblem) {
 TEST(ValidateContentCommandTest, StrictAddressesTurnMissingAssetsIntoErrors) {
     ConfigContentFolder folder;
     folder.CopyRealContent();
-    folder.Write("Config/SoundTemplate.json", R"([{"Key": 5001, "Resource": "Audio/None"}])");
-    // The game needs a level; this one plays the only sound left.
+    // One sound whose clip is missing; the others stay, since skills and enemies name them.
+    nlohmann::json sounds =
+        nlohmann::json::parse(engine::ReadWholeFile(folder.Path() + "/Config/SoundTemplate.json").Value());
+    for (auto& row : sounds)
+        if (row["Key"] == 5001)
+            row["Resource"] = "Audio/None";
+    folder.Write("Config/SoundTemplate.json", sounds.dump());
+    // The game needs a level; this one plays the broken sound.
     folder.Write("Config/LevelTemplate.json", R"([{"ID": 1001, "LevelBGM": 5001}])");
     folder.Write("Config/StoryTemplate.json", "[]");
     std::ostringstream loose, strict;

@@ -253,3 +253,77 @@ sfx("Sound5156", [  # building collapses: an explosion and falling debris
      "volume": {"attack": 0.003, "decay": 0.4, "sustain": 0.3, "release": 0.4}, "gain": 0.5},
     {"waveform": "noise", "delay": 0.25, "length": 0.9, "pitch": {"start": 600, "end": 60, "curve": "exp"},
      "tremolo": {"rate": 11, "depth": 0.7}, "volume": {"attack": 0.05, "decay": 0.2, "sustain": 0.5, "release": 0.4}, "gain": 0.35}])
+
+# shots, hits, explosions and deaths: short, and quiet enough to pile up without clipping
+def hit_env(length, attack=0.002):
+    return {"attack": attack, "decay": length, "sustain": 0.0, "release": 0.01}
+def sweep(start, end):
+    return {"start": start, "end": end, "curve": "exp"}
+sfx("Sound5300", [  # player shot: a light pew
+    {"waveform": "square", "duty": 0.25, "length": 0.07, "pitch": sweep(1400, 700), "volume": hit_env(0.07), "gain": 0.25},
+    {"waveform": "noise", "length": 0.02, "pitch": 8000, "volume": HAT, "gain": 0.08}])
+sfx("Sound5301", [  # player heavy shot: a snapping crack with a low kick
+    {"waveform": "saw", "length": 0.14, "pitch": sweep(900, 220), "volume": hit_env(0.14), "gain": 0.3},
+    {"waveform": "noise", "length": 0.08, "pitch": sweep(1800, 400), "volume": hit_env(0.08), "gain": 0.2},
+    {"waveform": "sine", "length": 0.12, "pitch": sweep(160, 60), "volume": hit_env(0.12), "gain": 0.3}])
+sfx("Sound5302", [  # rocket launch: a rising hiss
+    {"waveform": "noise", "length": 0.3, "pitch": sweep(400, 2500),
+     "volume": {"attack": 0.02, "decay": 0.25, "sustain": 0.2, "release": 0.05}, "gain": 0.3},
+    {"waveform": "square", "duty": 0.5, "length": 0.25, "pitch": sweep(200, 600), "volume": hit_env(0.25), "gain": 0.12}])
+sfx("Sound5303", [  # enemy shot: a lower, rounder blip than the player's
+    {"waveform": "triangle", "length": 0.1, "pitch": sweep(600, 250), "volume": hit_env(0.1), "gain": 0.4},
+    {"waveform": "square", "duty": 0.5, "length": 0.06, "pitch": sweep(300, 150), "volume": hit_env(0.06), "gain": 0.15}])
+sfx("Sound5304", [  # boss cannon: a deep boom
+    {"waveform": "sine", "length": 0.35, "pitch": sweep(120, 40), "volume": hit_env(0.35), "gain": 0.5},
+    {"waveform": "noise", "length": 0.25, "pitch": sweep(2000, 200), "volume": hit_env(0.25), "gain": 0.35}])
+sfx("Sound5305", [  # player skill: a power-up swell and a bright chord
+    {"waveform": "saw", "length": 0.35, "pitch": sweep(200, 800), "volume": {"attack": 0.05, "decay": 0.3, "sustain": 0.0, "release": 0.02}, "gain": 0.2},
+    {"waveform": "sine", "length": 0.4, "pitch": sweep(400, 1600), "volume": {"attack": 0.05, "decay": 0.35, "sustain": 0.0, "release": 0.02}, "gain": 0.25},
+    {"waveform": "triangle", "delay": 0.2, "notes": [["C6", 0.06], ["E6", 0.06], ["G6", 0.16]], "volume": PLUCK, "gain": 0.25}])
+sfx("Sound5310", [  # a player shot lands: a tiny tick
+    {"waveform": "noise", "length": 0.04, "pitch": sweep(6000, 2000), "volume": hit_env(0.04), "gain": 0.25},
+    {"waveform": "square", "duty": 0.5, "length": 0.05, "pitch": sweep(900, 500), "volume": hit_env(0.05), "gain": 0.12}])
+sfx("Sound5311", [  # a heavy player shot lands: a thud
+    {"waveform": "noise", "length": 0.08, "pitch": sweep(3000, 600), "volume": hit_env(0.08), "gain": 0.35},
+    {"waveform": "sine", "length": 0.1, "pitch": sweep(220, 90), "volume": hit_env(0.1), "gain": 0.35}])
+sfx("Sound5312", [  # the player is hit: a harsh drop
+    {"waveform": "square", "duty": 0.5, "length": 0.22, "pitch": sweep(440, 180), "volume": hit_env(0.22), "gain": 0.3},
+    {"waveform": "noise", "length": 0.12, "pitch": sweep(2500, 500), "volume": hit_env(0.12), "gain": 0.3},
+    {"waveform": "sine", "length": 0.2, "pitch": sweep(150, 60), "volume": hit_env(0.2), "gain": 0.25}])
+sfx("Sound5313", [  # electric zap
+    {"waveform": "saw", "length": 0.12, "pitch": sweep(1800, 900), "vibrato": {"rate": 60, "depth": 3},
+     "volume": hit_env(0.12), "gain": 0.22},
+    {"waveform": "noise", "length": 0.1, "pitch": 8000, "tremolo": {"rate": 40, "depth": 0.8}, "volume": hit_env(0.1), "gain": 0.12}])
+sfx("Sound5314", [  # bubble pop
+    {"waveform": "sine", "length": 0.08, "pitch": sweep(300, 1200), "volume": hit_env(0.08), "gain": 0.45},
+    {"waveform": "noise", "length": 0.02, "pitch": 7000, "volume": HAT, "gain": 0.1}])
+sfx("Sound5315", [  # frost hit: a glassy ting
+    {"waveform": "sine", "length": 0.12, "pitch": sweep(2600, 1800), "tremolo": {"rate": 30, "depth": 0.5},
+     "volume": hit_env(0.12), "gain": 0.2},
+    {"waveform": "triangle", "length": 0.1, "pitch": 1300, "volume": hit_env(0.1), "gain": 0.2},
+    {"waveform": "noise", "length": 0.05, "pitch": 9000, "volume": hit_env(0.05), "gain": 0.1}])
+sfx("Sound5320", [  # small explosion
+    {"waveform": "noise", "length": 0.35, "pitch": sweep(2500, 150), "volume": hit_env(0.33), "gain": 0.45},
+    {"waveform": "sine", "length": 0.25, "pitch": sweep(110, 40), "volume": hit_env(0.25), "gain": 0.4}])
+sfx("Sound5321", [  # big explosion
+    {"waveform": "noise", "length": 0.7, "pitch": sweep(1800, 60),
+     "volume": {"attack": 0.003, "decay": 0.25, "sustain": 0.4, "release": 0.4}, "gain": 0.5},
+    {"waveform": "sine", "length": 0.5, "pitch": sweep(90, 30), "volume": hit_env(0.5), "gain": 0.4}])
+sfx("Sound5330", [  # a small enemy bursts
+    {"waveform": "square", "duty": 0.5, "length": 0.12, "pitch": sweep(700, 200), "volume": hit_env(0.12), "gain": 0.2},
+    {"waveform": "noise", "length": 0.18, "pitch": sweep(3000, 300), "volume": hit_env(0.18), "gain": 0.35},
+    {"waveform": "sine", "length": 0.15, "pitch": sweep(200, 70), "volume": hit_env(0.15), "gain": 0.3}])
+sfx("Sound5331", [  # a large enemy blows up
+    {"waveform": "noise", "length": 0.45, "pitch": sweep(2200, 120), "volume": hit_env(0.42), "gain": 0.45},
+    {"waveform": "sine", "length": 0.35, "pitch": sweep(140, 45), "volume": hit_env(0.35), "gain": 0.35},
+    {"waveform": "square", "duty": 0.5, "delay": 0.05, "length": 0.2, "pitch": sweep(300, 90), "volume": hit_env(0.2), "gain": 0.1}])
+sfx("Sound5332", [  # a boss goes down: a long rumbling blast
+    {"waveform": "noise", "length": 1.6, "pitch": sweep(1500, 40), "tremolo": {"rate": 9, "depth": 0.5},
+     "volume": {"attack": 0.003, "decay": 0.4, "sustain": 0.5, "release": 0.9}, "gain": 0.45},
+    {"waveform": "sine", "length": 1.2, "pitch": sweep(80, 25),
+     "volume": {"attack": 0.003, "decay": 0.5, "sustain": 0.3, "release": 0.5}, "gain": 0.35},
+    {"waveform": "noise", "delay": 0.3, "length": 1.0, "pitch": sweep(700, 60),
+     "volume": {"attack": 0.05, "decay": 0.3, "sustain": 0.4, "release": 0.5}, "gain": 0.1}])
+sfx("Sound5333", [  # a med pack is picked up: a quick rising chime
+    {"waveform": "sine", "notes": [["C6", 0.07], ["E6", 0.07], ["G6", 0.07], ["C7", 0.2]], "volume": PLUCK, "gain": 0.35},
+    {"waveform": "triangle", "notes": [["C5", 0.07], ["E5", 0.07], ["G5", 0.07], ["C6", 0.2]], "volume": PLUCK, "gain": 0.25}])

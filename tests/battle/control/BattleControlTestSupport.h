@@ -21,6 +21,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Application.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/core/Settings.h"
 #include "engine/save/SaveKeyStore.h"
 #include "framework/assets/AsyncLoadModule.h"
@@ -30,6 +31,7 @@
 #include "framework/core/CoroutineScript.h"
 #include "framework/core/GameMessagePool.h"
 #include "framework/core/GameObjectPool.h"
+#include "framework/core/GameTrack.h"
 #include "framework/core/LogModule.h"
 #include "framework/save/ArchiveCatalogueDefine.h"
 #include "framework/save/ArchiveModule.h"
@@ -133,9 +135,6 @@ struct StubFlow {
         hooks.TutorialTriggered = [this](int tutorial) {
             lines.push_back("tutorial " + std::to_string(tutorial));
         };
-        hooks.SetSuperProperty = [this](std::string_view name, std::string_view value) {
-            lines.push_back(std::string(name) + "=" + std::string(value));
-        };
         return hooks;
     }
 };
@@ -163,7 +162,7 @@ protected:
     static constexpr int CRAFT_ROLE = 1;
 
     void SetUp() override {
-        WriteContent("Role/Craft.prefab.json", R"({"name": "Craft"})");
+        WriteContent("Role/Craft.prefab.json", R"({"name": "Craft", "components": [{"type": "PlayerEntity"}]})");
         engine::AppOptions options;
         options.headless = true;
         options.dataDir = (_folder.Path() / "data").string();
@@ -171,6 +170,7 @@ protected:
         _app = std::make_unique<engine::Application>(options);
         ASSERT_TRUE(_app->Init());
         engine::AssetStore::Install(*_app);
+        engine::PhysicsWorld::Install(*_app); // the craft looks for move blockers
         _log.InitModule();
         engine::SceneObject::Create("CoroutineScript")->AddComponent<CoroutineScript>();
         _spawnPool = engine::SceneObject::Create(AsyncLoadModule::SPAWN_POOL_NAME);
@@ -185,11 +185,15 @@ protected:
                                       "LevelTemplate"));
         _control.InitModule();
         GameControlModule::SetFlowHooks(_flow.Hooks());
+        GameTrack::SetSuperPropertyHook([this](std::string_view name, std::string_view value) {
+            _flow.lines.push_back(std::string(name) + "=" + std::string(value));
+        });
         GameControlModule::AddMsgListener<LevelLoadCompleteMessage>(&_loads, &LoadListener::OnComplete);
         GameControlModule::AddMsgListener<LevelLoadFailedMessage>(&_loads, &LoadListener::OnFailed);
     }
     void TearDown() override {
         GameControlModule::SetFlowHooks({});
+        GameTrack::SetSuperPropertyHook({});
         _control.DeinitModule();
         AsyncLoadModule::ClearCacheHandles();
         engine::Settings::Clear();

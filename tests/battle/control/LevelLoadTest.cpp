@@ -46,8 +46,9 @@ TEST_F(LevelLoadTest, ALevelLoadsBuildsAndReportsOnALaterFrame) {
     EXPECT_EQ(_journal, (Journal{"scenery.create", "waves.load"}));
     EXPECT_EQ(GameControlModule::CurrentBattleType(), EnumBattleType::Air);
     EXPECT_FALSE(GameControlModule::IsGameStarted()); // the entrance comes first
-    // The craft's template came with the level.
-    EXPECT_EQ(_spawnPool->Children().size(), 1u);
+    // The craft's template came with the level, and its copy is the player's entity now.
+    EXPECT_NE(PlayerModule::GetPlayerEntity(), nullptr);
+    EXPECT_EQ(_spawnPool->Children().size(), 0u);
 }
 
 // Whatever stops a level, it is not reported as loaded: the reason is logged with the file and

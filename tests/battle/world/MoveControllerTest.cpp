@@ -84,6 +84,7 @@ protected:
                      R"({"B_Lay": {"B_Ty": )" + std::to_string(static_cast<int>(type)) + R"(, "E_Cou": 0}})");
         EnterAndLoad(LEVEL);
         ASSERT_EQ(GameControlModule::LevelLoadStatus(), EnumLevelLoadState::Complete);
+        _rigPlayer.Adopt(_craft); // in place of the craft the level loaded
         ASSERT_EQ(GameControlModule::CurrentBattleType(), type);
         GameControlModule::StartBattle();
         ASSERT_TRUE(GameControlModule::IsGameStarted());

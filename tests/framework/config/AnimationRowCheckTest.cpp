@@ -38,11 +38,19 @@ protected:
                       R"([{"ID": 2001, "Address": "Enemies/Brute", "AnimationIdle": 3}])");
         _folder.Write("Config/AnimationTemplate.json", BASE_ANIMATIONS);
         _folder.Write("Config/EffectTemplate.json", "[]");
-        // The real tentacles stay (levels and tutorials name them), without animations of their own.
+        // The real tentacles stay (levels and tutorials name them), without animations, skills or
+        // passives of their own; the real buffs stay without the effects the empty table lacks.
         nlohmann::json tentacles = ReadJson("Config/TentacleTemplate.json");
-        for (auto& row : tentacles)
+        for (auto& row : tentacles) {
             row["AnimationIdle"] = 0;
+            row["SkillID1"] = 0;
+            row["PassiveBuff"] = 0;
+        }
         _folder.Write("Config/TentacleTemplate.json", tentacles.dump());
+        nlohmann::json buffs = ReadJson("Config/BuffTemplate.json");
+        for (auto& row : buffs)
+            row["Effect"] = 0;
+        _folder.Write("Config/BuffTemplate.json", buffs.dump());
     }
 
     // Rows whose ID is in the table take the given members; the others are added.

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/assets/ContentFile.h"
 #include "framework/config/ConfigAddressRules.h"
 #include "framework/config/ConfigCatalog.h"
 #include "framework/config/ConfigRangeRules.h"
@@ -69,8 +71,12 @@ class ConfigValidatorFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         _folder.CopyRealContent();
-        // A small consistent world to break one piece of at a time.
-        _folder.Write("Config/SkillTemplate.json", R"([{"ID": 6001, "BulletID": 0}])");
+        // A small consistent world to break one piece of at a time. The real skills stay, since the
+        // real roles and tentacles name them.
+        nlohmann::json skills =
+            nlohmann::json::parse(engine::ReadWholeFile(_folder.Path() + "/Config/SkillTemplate.json").Value());
+        skills.push_back({{"ID", 6001}, {"BulletID", 0}});
+        _folder.Write("Config/SkillTemplate.json", skills.dump());
         _folder.Write("Config/EnemyTemplate.json",
                       R"([{"ID": 2001, "Skill": 6001, "Address": "Enemies/Slime", "SibingID": "2001"}])");
         _folder.Write("Enemies/Slime.json", R"({"name": "Slime"})");

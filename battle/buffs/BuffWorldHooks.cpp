@@ -1,0 +1,3 @@
+#include "battle/buffs/BuffWorldHooks.h"
+
+BuffWorldHooks BuffWorldHooks::_current;
