@@ -1,3 +1,7 @@
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -6,6 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "battle/control/GameControlModule.h"
+#include "battle/roles/BaseRole.h"
+#include "battle/roles/BattleObjectInfo.h"
+#include "battle/roles/PlayerModule.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/services/AnalyticsValue.h"
 #include "flow/CurrencyModule.h"
 #include "flow/GameStateModule.h"
@@ -126,6 +137,68 @@ TEST(BattleFlow, ABrokenLevelFileSendsTheGameBackHomeNamingTheFile) {
     EXPECT_FALSE(game->App().HasQuit());
     EXPECT_EQ(game->App().ExitCode(), 0);
     EXPECT_EQ(GameControlModule::GetCurrenLevel(), 1001);
+}
+
+} // namespace
+
+namespace {
+
+// Pixels that differ between two pictures of one size, inside a box and outside it.
+struct Difference {
+    int inside = 0;
+    int outside = 0;
+};
+Difference Compare(SDL_Surface* a, SDL_Surface* b, int x0, int y0, int x1, int y1) {
+    Difference d;
+    for (int y = 0; y < a->h; ++y)
+        for (int x = 0; x < a->w; ++x) {
+            const uint32_t pa = static_cast<const uint32_t*>(a->pixels)[y * (a->pitch / 4) + x];
+            const uint32_t pb = static_cast<const uint32_t*>(b->pixels)[y * (b->pitch / 4) + x];
+            if (pa != pb)
+                ++(x >= x0 && x < x1 && y >= y0 && y < y1 ? d.inside : d.outside);
+        }
+    return d;
+}
+
+// Level 1001 with the real content: the chosen role's craft waits left of the view, flies in over
+// three seconds, starts the battle and stands in the middle, drawn where the camera shows it.
+// BATTLE_TEST_SHOT=<file> keeps the picture.
+TEST(BattleFlow, TheCraftFliesInStartsTheBattleAndStandsWhereTheCameraShowsIt) {
+    coretest::TempDir data;
+    std::unique_ptr<e2e::GameSession> game = BootFresh(data.Path(), coretest::ContentDir());
+    ASSERT_TRUE(game);
+    e2e::GameSession::EnterCurrentLevel();
+    ASSERT_TRUE(game->StepUntil([] { return GameStateModule::IsState<GameState>(); }, 8 * FRAMES_PER_SECOND));
+    BaseRole* craft = PlayerModule::GetPlayerEntity();
+    ASSERT_NE(craft, nullptr);
+    EXPECT_LT(craft->GetTransform().Position().x, -1);
+    EXPECT_FALSE(GameControlModule::IsGameStarted());
+    ASSERT_TRUE(game->StepUntil([] { return GameControlModule::IsGameStarted(); }, 4 * FRAMES_PER_SECOND));
+    EXPECT_FLOAT_EQ(craft->GetTransform().Position().x, 0);
+    EXPECT_EQ(craft->PropertyInfo()->HealthPoint(), PlayerModule::PlayerHealthLimit());
+    game->RunFrames(30);
+
+    // The craft's pixels: the frame with it against the frame without it.
+    engine::Renderer* renderer = engine::Renderer::Instance();
+    ASSERT_NE(renderer, nullptr);
+    renderer->RenderFrame();
+    SDL_Surface* with = renderer->Capture();
+    craft->GetSceneObject()->SetActive(false);
+    renderer->RenderFrame();
+    SDL_Surface* without = renderer->Capture();
+    craft->GetSceneObject()->SetActive(true);
+    ASSERT_TRUE(with && without);
+    if (const char* keep = std::getenv("BATTLE_TEST_SHOT"))
+        engine::ScreenCapture::SavePng(with, keep);
+    // The camera looks at the craft: it is drawn in the middle of the screen, within about two
+    // world units, and nowhere else.
+    const int unit = with->h * 100 / 1920;
+    const int cx = with->w / 2, cy = with->h / 2;
+    const Difference craftPixels = Compare(with, without, cx - 2 * unit, cy - 2 * unit, cx + 2 * unit, cy + 2 * unit);
+    EXPECT_GT(craftPixels.inside, unit * unit / 2);
+    EXPECT_EQ(craftPixels.outside, 0);
+    SDL_FreeSurface(with);
+    SDL_FreeSurface(without);
 }
 
 } // namespace
