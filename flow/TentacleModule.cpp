@@ -13,7 +13,6 @@
 #include "flow/CurrencyModule.h"
 #include "flow/EnumTentacleUnlock.h"
 #include "flow/ExchangeOffer.h"
-#include "flow/FlowTrack.h"
 #include "flow/ScreenDirectory.h"
 #include "flow/ScreenKeys.h"
 #include "flow/TentacleAngles.h"
@@ -25,6 +24,7 @@
 #include "framework/config/TentacleTemplate.h"
 #include "framework/core/GameCommon.h"
 #include "framework/core/GameMessagePool.h"
+#include "framework/core/GameTrack.h"
 #include "framework/core/LogModule.h"
 #include "framework/save/ArchiveCatalogueDefine.h"
 #include "framework/save/ArchiveModule.h"
@@ -40,7 +40,7 @@ const std::vector<int32_t>& DefaultArmedList() {
 }
 
 void TrackSpend(const char* resourceType, const char* source, int amount) {
-    FlowTrack::Track(RESOURCE_SPEND, {{"resource_type", std::string(resourceType)},
+    GameTrack::Track(RESOURCE_SPEND, {{"resource_type", std::string(resourceType)},
                                       {"spend_source", std::string(source)},
                                       {"amount", static_cast<int64_t>(amount)}});
 }
@@ -299,7 +299,7 @@ bool TentacleModule::DoUnlockTentacle(int tentacleID) {
         SaveEquipmentList(_equipmentInfos);
         Announce<SlotRefreshMessage>();
     }
-    FlowTrack::Track(WEAPON_UNLOCK, {{"weapon_id", static_cast<int64_t>(tentacleID)}});
+    GameTrack::Track(WEAPON_UNLOCK, {{"weapon_id", static_cast<int64_t>(tentacleID)}});
     if (tentacleID == UPGRADE_WEAPON_ID)
         ScreenDirectory::Open(ScreenKeys::WeaponUpgradeUI);
     else
@@ -622,7 +622,7 @@ bool TentacleModule::DoReplaceTentacle(const EquipmentInfoPtr& card, float angle
     SaveEquipmentList(_equipmentInfos);
     StoreArmedList(armed);
     TrackSpend("coin", "WeaponPurchase", cost);
-    FlowTrack::Track(WEAPON_PURCHASED, {{"weapon_id", static_cast<int64_t>(card->EquipmentID)}});
+    GameTrack::Track(WEAPON_PURCHASED, {{"weapon_id", static_cast<int64_t>(card->EquipmentID)}});
     if (_selectedEquipmentInfo == card)
         _selectedEquipmentInfo = nullptr;
     Announce<SlotRefreshMessage>();

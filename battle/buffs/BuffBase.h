@@ -47,7 +47,7 @@ public:
     float ElapsedTime() const { return _elapsedTime; }
     void ForceTerminate() { _isTeriminated = true; }
     const EffectHandle& ShownEffect() const { return _effectObject; }
-    // Gives the effect back without touching the owner (the owner may be going).
+    // Gives the shown effect back; a showing that is already over is left alone.
     void ReleaseEffect();
 
 protected:

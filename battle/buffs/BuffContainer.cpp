@@ -18,11 +18,9 @@ BuffContainer::BusyScope::~BusyScope() {
 
 BuffContainer::BuffContainer(BaseRole* buffOwner) : _buffOwner(buffOwner) {}
 
-BuffContainer::~BuffContainer() {
-    // The owner is being torn down around us: hand back what is shown, touch nothing else.
-    for (auto& buff : _buffBases)
-        buff->ReleaseEffect();
-}
+// The owner is being destroyed around us: its buffs are dropped without touching it (its own
+// teardown calls Deinitialize first; the level's clear takes back any effect left over).
+BuffContainer::~BuffContainer() = default;
 
 void BuffContainer::Initialize() {
     _buffBases.clear();

@@ -4,10 +4,10 @@
 
 #include "battle/control/CurrencyDefine.h"
 
-// One armed weapon as the battle needs it: the weapon and the slot it sits in.
+// One armed weapon as the battle needs it: the slot it sits in and the weapon.
 struct EquippedTentacle {
+    int Index = 0;
     int TentacleID = 0;
-    int SlotID = 0;
 };
 
 // What the battle asks of the game flow, which sits above it: the state changes, the screens it

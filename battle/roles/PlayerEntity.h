@@ -6,6 +6,7 @@
 
 #include "battle/roles/BaseRole.h"
 #include "battle/roles/ISkillCaster.h"
+#include "battle/skills/ISkillCasterKind.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonRenderer.h"
 #include "engine/anim/Tween.h"
@@ -28,7 +29,7 @@ struct RoleTemplate;
 // The template holds the children "SpaceShip" (the turning body that carries the legs), under it
 // "SpaceShipComponent" (the skeleton and its renderers), optionally "AttackCollider", and any
 // number of "ShootPoint" muzzles; the body's collider sits on the craft's own object.
-class PlayerEntity : public BaseRole, public ISkillCaster {
+class PlayerEntity : public BaseRole, public ISkillCaster, public ISkillCasterKind {
 public:
     GAME_TYPE_KEY(PlayerEntity);
     static constexpr const char* SPACE_SHIP = "SpaceShip";
@@ -59,6 +60,8 @@ public:
     void LateUpdateByModule() override;
     void GetDamage(DamageResult damageResult) override;
     void AddOnBuff(int buffID) override;
+    bool TakesSkillDamage() const override { return true; }
+    EnumCasterKind CasterKind() const override { return EnumCasterKind::Player; }
 
     void ReceiveDamageInfo(DamageResult damageResult) override;
     void PlayAnimationBySkill(int animationId) override;

@@ -1,11 +1,13 @@
 #include "flow/states/BattleFlowLink.h"
 
 #include <utility>
+#include <vector>
 
 #include "battle/control/GameControlModule.h"
 #include "flow/CurrencyModule.h"
 #include "flow/GameStateModule.h"
 #include "flow/ScreenDirectory.h"
+#include "flow/TentacleInfo.h"
 #include "flow/TentacleModule.h"
 #include "flow/states/LevelLoadingState.h"
 #include "flow/states/SettlementState.h"
@@ -25,6 +27,12 @@ void BattleFlowLink::Install() {
         TentacleModule::UnlockTentacle(tentacleId, source);
     };
     // The tutorial trigger rules take the battle's start here once they exist.
+    hooks.GetEquippedTentacles = [] {
+        std::vector<EquippedTentacle> armed;
+        for (const TentacleInfo& info : TentacleModule::GetEquippedTentacleInfo())
+            armed.push_back({info.Index, info.TentacleID});
+        return armed;
+    };
     hooks.GetCurrencyValue = [](CurrencyDefine currency) { return CurrencyModule::GetCurrencyValue(currency); };
     hooks.ModCurrency = [](CurrencyDefine currency, int change) { CurrencyModule::ModCurrency(currency, change, false); };
     GameControlModule::SetFlowHooks(std::move(hooks));

@@ -12,6 +12,7 @@
 #include "battle/control/GameControlModule.h"
 #include "battle/roles/BaseRole.h"
 #include "battle/roles/BattleObjectInfo.h"
+#include "battle/roles/PlayerEntity.h"
 #include "battle/roles/PlayerModule.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -21,6 +22,7 @@
 #include "flow/CurrencyModule.h"
 #include "flow/GameStateModule.h"
 #include "flow/ScreenDirectory.h"
+#include "flow/TentacleModule.h"
 #include "flow/states/GameState.h"
 #include "flow/states/HomeState.h"
 #include "flow/states/LevelLoadingState.h"
@@ -176,6 +178,14 @@ TEST(BattleFlow, TheCraftFliesInStartsTheBattleAndStandsWhereTheCameraShowsIt) {
     ASSERT_TRUE(game->StepUntil([] { return GameControlModule::IsGameStarted(); }, 4 * FRAMES_PER_SECOND));
     EXPECT_FLOAT_EQ(craft->GetTransform().Position().x, 0);
     EXPECT_EQ(craft->PropertyInfo()->HealthPoint(), PlayerModule::PlayerHealthLimit());
+    // The legs of the saved loadout stand around the ship.
+    const auto* player = dynamic_cast<const PlayerEntity*>(craft);
+    ASSERT_NE(player, nullptr);
+    const std::size_t armed = TentacleModule::GetEquippedTentacleInfo().size();
+    EXPECT_GT(armed, 0u);
+    EXPECT_EQ(player->LegCount(), armed);
+    for (std::size_t i = 0; i < player->LegCount(); ++i)
+        EXPECT_EQ(player->Leg(i)->Parent(), player->SpaceShip());
     game->RunFrames(30);
 
     // The craft's pixels: the frame with it against the frame without it.

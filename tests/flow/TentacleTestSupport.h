@@ -12,7 +12,6 @@
 #include "flow/CurrencyModule.h"
 #include "flow/EnumTentacleUnlock.h"
 #include "flow/ExchangeOffer.h"
-#include "flow/FlowTrack.h"
 #include "flow/ScreenDirectory.h"
 #include "flow/TentacleMessages.h"
 #include "flow/TentacleModule.h"
@@ -21,6 +20,7 @@
 #include "framework/config/SlotTemplate.h"
 #include "framework/config/TentacleTemplate.h"
 #include "framework/core/GameMessagePool.h"
+#include "framework/core/GameTrack.h"
 #include "framework/save/ArchiveCatalogueDefine.h"
 #include "framework/save/ArchiveModule.h"
 #include "tests/framework/save/ArchiveTestSupport.h"
@@ -114,9 +114,9 @@ protected:
         ASSERT_TRUE(static_cast<bool>(weapons.ParseJson(WeaponTable(), "TentacleTemplate")));
         ASSERT_TRUE(static_cast<bool>(slots.ParseJson(SLOT_TABLE, "SlotTemplate")));
         ASSERT_TRUE(static_cast<bool>(legs.ParseJson(LEG_TABLE, "LegsBuyingTemplate")));
-        FlowTrack::SetHook([this](std::string_view name, std::initializer_list<FlowTrack::Param> params) {
+        GameTrack::SetHook([this](std::string_view name, std::initializer_list<GameTrack::Param> params) {
             Event event{std::string(name), {}};
-            for (const FlowTrack::Param& p : params)
+            for (const GameTrack::Param& p : params)
                 event.second[std::string(p.Key)] = p.Value;
             rec.events.push_back(std::move(event));
         });
@@ -138,7 +138,7 @@ protected:
         tentacles.reset();
         currency.reset();
         ExchangeOffer::SetHook(nullptr);
-        FlowTrack::SetHook(nullptr);
+        GameTrack::SetHook(nullptr);
         ScreenDirectory::Clear();
         ArchiveTest::TearDown();
     }

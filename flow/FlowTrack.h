@@ -1,4 +1,0 @@
-#pragma once
-#include "framework/core/GameTrack.h"
-
-using FlowTrack = GameTrack;
