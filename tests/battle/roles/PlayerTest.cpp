@@ -18,6 +18,7 @@
 #include "framework/config/BuffTemplate.h"
 #include "framework/config/HPBuyingTemplate.h"
 #include "framework/core/GameCommon.h"
+#include "framework/core/GameTrack.h"
 #include "framework/save/ArchiveCatalogueDefine.h"
 #include "framework/save/ArchiveModule.h"
 #include "tests/battle/control/BattleControlTestSupport.h"
@@ -274,6 +275,23 @@ TEST_F(PlayerTest, ALockedRoleCannotBeChosenAndUnlockingSpendsItsDiamonds) {
     PlayerModule::SwitchRole(2);
     EXPECT_EQ(PlayerModule::PlayerRoleID(), 2);
     EXPECT_EQ(ArchiveModule::Get<int32_t>(ArchiveCatalogueDefine::PLAYER_ROLEID, 0), 2);
+}
+
+TEST_F(PlayerTest, HurtAndDeathOfAHitWithoutCasterAreReportedWithoutOne) {
+    std::vector<std::string> events;
+    GameTrack::SetHook([&](std::string_view name, std::initializer_list<GameTrack::Param> params) {
+        std::string line(name);
+        for (const GameTrack::Param& param : params)
+            line += " " + std::string(param.Key) + "=" + std::get<std::string>(param.Value);
+        events.push_back(line);
+    });
+    PlayerEntity* player = Load(EnumBattleType::Air);
+    ASSERT_NE(player, nullptr);
+    GameControlModule::StartBattle();
+    player->GetDamage(DamageResult::DamageOverTime(HEALTH, HEALTH)); // a burn has no caster
+    GameTrack::SetHook({});
+    EXPECT_EQ(events, (std::vector<std::string>{"PlayTime_Hurt enemy_id=none hurt_wave=none",
+                                                "PlayTime_Dead enemy_id=none hurt_wave=none"}));
 }
 
 TEST(PlayerLegs, ArmedLegsStandEvenlyAroundTheShipFromMinusNinety) {
