@@ -13,6 +13,7 @@
 #include "battle/world/BulletModule.h"
 #include "battle/world/ParallaxModule.h"
 #include "battle/world/SpawnEnemyModule.h"
+#include "enemies/EnemyComponents.h"
 #include "flow/CurrencyModule.h"
 #include "flow/GameStateModule.h"
 #include "flow/PopupModule.h"
@@ -40,6 +41,8 @@ void GameModuleCenter::Create() {
     application->RemoveService<GameModuleCenter>();
     app::InstallFlowServiceHooks();
     GamePoolCenter::Init();
+    // Enemy templates name these; the waves load them.
+    RegisterEnemyComponents();
     GameModuleCenter* center = &application->AddService(std::make_unique<GameModuleCenter>());
     center->AddModule<GameUIModule>();
     center->AddModule<GameStateModule>();

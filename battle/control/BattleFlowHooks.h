@@ -4,6 +4,10 @@
 
 #include "battle/control/CurrencyDefine.h"
 
+namespace engine {
+class AnimationCurve;
+}
+
 // One armed weapon as the battle needs it: the slot it sits in and the weapon.
 struct EquippedTentacle {
     int Index = 0;
@@ -24,6 +28,8 @@ struct BattleFlowHooks {
     std::function<void(int tentacleId, int source)> UnlockTentacle;
     // The armed weapons in slot order.
     std::function<std::vector<EquippedTentacle>()> GetEquippedTentacles;
+    // How far a leg pointing downward folds in (0 to 1) by how deep it points into its fold range.
+    std::function<const engine::AnimationCurve*()> GetFoldCurve;
     std::function<void(int tutorialDefine)> TutorialTriggered;
     // The craft's ship turned to this angle (0-360) for the rotation tutorial of that id.
     std::function<void(float angle, int tutorialDefine)> TutorialRotateAngle;

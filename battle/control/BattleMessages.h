@@ -4,8 +4,8 @@
 
 #include "framework/core/GameMessage.h"
 
+class BaseEnemy;
 class BaseWave;
-class BuildingEnemy;
 
 // The battle messages, all on GameControlModule's bus.
 
@@ -86,8 +86,9 @@ public:
     GAME_TYPE_KEY(PlayerAttackBuildingMessage);
     PlayerAttackBuildingMessage() : GameMessage(TYPE) {}
 
-    BuildingEnemy* AttackedEnemy = nullptr;
-    void Assemble(BuildingEnemy* attackedEnemy) { AttackedEnemy = attackedEnemy; }
+    // The building enemy; the waves know it by its spawn point.
+    BaseEnemy* AttackedEnemy = nullptr;
+    void Assemble(BaseEnemy* attackedEnemy) { AttackedEnemy = attackedEnemy; }
     void Reset() override { AttackedEnemy = nullptr; }
 };
 

@@ -7,6 +7,7 @@
 #include "battle/animation/BattleAnimationModule.h"
 #include "battle/animation/EffectModule.h"
 #include "battle/control/BattleMessages.h"
+#include "battle/control/BattleWiring.h"
 #include "battle/control/levelfile/JsonSerilizeConst.h"
 #include "battle/control/levelfile/LevelData.h"
 #include "battle/control/levelfile/LevelFileJson.h"
@@ -42,11 +43,13 @@ void GameControlModule::InitModule() {
     _levelReward.clear();
     AddMsgListener<PlayerEnterCompleteMessage>(this, &GameControlModule::OnPlayerEnterCompleted);
     AnimationCueHooks::SetPausedQuery(&GameControlModule::IsBattlePaused);
+    BattleWiring::Install();
 }
 
 void GameControlModule::DeinitModule() {
     RemoveMsgListener<PlayerEnterCompleteMessage>(this, &GameControlModule::OnPlayerEnterCompleted);
     AnimationCueHooks::SetPausedQuery(nullptr);
+    BattleWiring::Uninstall();
     _loadRoutine.Stop();
     _judgeRoutine.Stop();
 }

@@ -9,6 +9,7 @@
 #include "battle/roles/BattleObjectInfo.h"
 #include "battle/roles/PlayerMessages.h"
 #include "battle/roles/PlayerModule.h"
+#include "battle/roles/tentacles/TentacleEntity.h"
 #include "battle/skills/SkillBase.h"
 #include "battle/world/MoveController.h"
 #include "engine/anim/SkeletonAnimation.h"
@@ -74,7 +75,7 @@ void PlayerEntity::Initialize() {
     _buffs = buffs.get();
     _buffContainer = std::move(buffs);
     _buffs->Initialize();
-    _legs.clear();
+    _tentacleEntities.clear();
     engine::SceneObject* attack = self->FindDeep(ATTACK_COLLIDER);
     _attackCollider = attack ? attack->GetComponent<engine::Collider2D>() : nullptr;
     _collider = self->GetComponent<engine::Collider2D>();
@@ -128,19 +129,33 @@ void PlayerEntity::AddLegs() {
             LogModule::Error(row->AssetAddress + " is null");
             return;
         }
+        auto* tentacle = leg->GetComponent<TentacleEntity>();
+        if (!tentacle) {
+            LogModule::Error(row->AssetAddress + " has no TentacleEntity");
+            engine::SceneObject::Destroy(leg);
+            continue;
+        }
         leg->SetParent(_spaceShip.Get(), false);
-        leg->GetTransform().SetLocalPosition({0, 0, 0});
-        leg->GetTransform().SetLocalEulerAngles({0, 0, LegAngle(i, count)});
-        _legs.emplace_back(leg);
+        tentacle->Initialize(armed[static_cast<std::size_t>(i)], LegAngle(i, count));
+        _tentacleEntities.emplace_back(tentacle);
     }
+}
+
+TentacleEntity* PlayerEntity::Tentacle(std::size_t index) const {
+    return _tentacleEntities[index].Get();
+}
+
+engine::SceneObject* PlayerEntity::Leg(std::size_t index) const {
+    const TentacleEntity* tentacle = _tentacleEntities[index].Get();
+    return tentacle ? tentacle->GetSceneObject() : nullptr;
 }
 
 void PlayerEntity::Deinitialize() {
     _damageTweener.Kill();
-    for (const auto& leg : _legs)
-        if (leg)
-            engine::SceneObject::Destroy(leg.Get());
-    _legs.clear();
+    for (const auto& tentacle : _tentacleEntities)
+        if (tentacle)
+            tentacle->Deinitialize();
+    _tentacleEntities.clear();
     if (_animationController)
         _animationController->Deinitialize();
     if (_buffs)
@@ -152,12 +167,20 @@ void PlayerEntity::UpdateByModule() {
     if (_animationController)
         _animationController->UpdateByModule();
     UpdateSkill();
-    // The legs are ticked with the weapons' own entities.
+    // The legs stand still while the craft's own skill plays.
+    if (!PlayerModule::IsUsingSkill())
+        for (const auto& tentacle : _tentacleEntities)
+            if (tentacle)
+                tentacle->UpdateByModule();
     if (_buffs)
         _buffs->UpdateByModule();
 }
 
-void PlayerEntity::LateUpdateByModule() {}
+void PlayerEntity::LateUpdateByModule() {
+    for (const auto& tentacle : _tentacleEntities)
+        if (tentacle)
+            tentacle->LateUpdateByModule();
+}
 
 void PlayerEntity::UpdateSkill() {
     if (IsDead())
@@ -326,9 +349,11 @@ void PlayerEntity::PlayerRotate(EnumPlayerMove direction) {
 }
 
 void PlayerEntity::PlayerAttack(int index) {
-    // A leg attacks with its weapon's own entity; without one there is nothing to play.
-    if (index < 1 || static_cast<std::size_t>(index) > _legs.size())
+    if (index < 1 || static_cast<std::size_t>(index) > _tentacleEntities.size())
         return;
+    TentacleEntity* tentacle = _tentacleEntities[static_cast<std::size_t>(index) - 1].Get();
+    if (tentacle && !tentacle->IsFolded())
+        tentacle->PlayAnimation(EnumAnimationState::Skill1);
 }
 
 bool PlayerEntity::IsSkillAvailable() const {

@@ -18,6 +18,7 @@
 #include "framework/core/ClassKey.h"
 class BuffContainer;
 class SkillBase;
+class TentacleEntity;
 enum class EnumPlayerMove;
 struct RoleTemplate;
 
@@ -92,8 +93,9 @@ public:
     BuffContainer* GetBuffContainer() const { return _buffs; }
     const SkillBase* Skill(int index) const;
     engine::SceneObject* SpaceShip() const { return _spaceShip.Get(); }
-    std::size_t LegCount() const { return _legs.size(); }
-    engine::SceneObject* Leg(std::size_t index) const { return _legs[index].Get(); }
+    std::size_t LegCount() const { return _tentacleEntities.size(); }
+    engine::SceneObject* Leg(std::size_t index) const;
+    TentacleEntity* Tentacle(std::size_t index) const;
     // The angle of leg i of n around the ship, in degrees: the first at -90, the rest evenly spaced.
     static float LegAngle(int index, int count);
 
@@ -114,7 +116,7 @@ private:
     std::vector<engine::Ref<engine::SkeletonRenderer>> _skeletonRenderers;
     std::vector<engine::Ref<engine::SpriteRenderer>> _spriteRenderers;
     std::vector<engine::Transform*> _shootPoints;
-    std::vector<engine::Ref<engine::SceneObject>> _legs;
+    std::vector<engine::Ref<TentacleEntity>> _tentacleEntities;
     std::vector<engine::Collider2D*> _blockers;
     engine::ContactFilter2D _contactFilter2D;
     engine::Tween _damageTweener;

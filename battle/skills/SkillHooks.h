@@ -31,6 +31,7 @@ struct SkillHooks {
 
     static void Install(const SkillHooks& hooks);
     static void Reset();
+    static void SetLaunch(decltype(LaunchBullet) launch) { Current().LaunchBullet = launch; }
 
     static void Launch(const BulletLaunch& launch);
     static bool StoryRunning();

@@ -1,16 +1,21 @@
 #include "battle/world/SpawnEnemyHelper.h"
 
+#include <string>
 #include <string_view>
 
 #include "battle/animation/AnimationHelper.h"
 #include "battle/animation/EffectHelper.h"
 #include "battle/skills/PreloadVisit.h"
+#include "battle/roles/BaseEnemy.h"
 #include "battle/skills/SkillHelper.h"
+#include "battle/world/SpawnEnemyModule.h"
+#include "engine/core/SceneObject.h"
 #include "framework/assets/AsyncLoadModule.h"
 #include "framework/assets/LoadRequest.h"
 #include "framework/config/BuffParamFormat.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/EnemyTemplate.h"
+#include "framework/core/LogModule.h"
 
 namespace {
 
@@ -50,4 +55,28 @@ void SpawnEnemyHelper::RegisterToLoad(int enemyID) {
             if (cutScene != 0)
                 _cutScenePreloader(cutScene);
     EachSibling(row->SibingID, [](int sibling) { RegisterToLoad(sibling); });
+}
+
+BaseEnemy* SpawnEnemyHelper::CreateEnemy(int enemyID, std::string_view who) {
+    const EnemyTemplate* row = EnemyConfig::GetDataByKey(enemyID);
+    if (!row) {
+        LogModule::Error(std::string(who) + ": no enemy row " + std::to_string(enemyID));
+        return nullptr;
+    }
+    engine::SceneObject* object = AsyncLoadModule::GetLoadedResource<engine::SceneObject>(row->Address);
+    if (!object) {
+        LogModule::Error(std::string(who) + ": enemy " + std::to_string(enemyID) + " at \"" + row->Address +
+                         "\" is not loaded");
+        return nullptr;
+    }
+    auto* enemy = object->GetComponent<BaseEnemy>();
+    if (!enemy) {
+        LogModule::Error(std::string(who) + ": \"" + row->Address + "\" holds no enemy");
+        engine::SceneObject::Destroy(object);
+        return nullptr;
+    }
+    if (engine::SceneObject* layer = SpawnEnemyModule::BattleLayer())
+        object->SetParent(layer);
+    enemy->InitializeBySpawnPoint(nullptr, row);
+    return enemy;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <string_view>
+
+class BaseEnemy;
 
 // Loads ahead what an enemy kind needs before a level starts.
 class SpawnEnemyHelper {
@@ -12,6 +15,11 @@ public:
     static void RegisterToLoad(int enemyID);
 
     static void SetCutScenePreloader(CutScenePreloader preloader) { _cutScenePreloader = preloader; }
+
+    // A copy of the row's loaded template under the battle layer, given its row (and no spawn
+    // point yet); null, with an error naming `who`, the id and the address, when the row, the
+    // loaded template or its enemy component is missing.
+    static BaseEnemy* CreateEnemy(int enemyID, std::string_view who);
 
 private:
     static inline CutScenePreloader _cutScenePreloader = nullptr;

@@ -33,6 +33,10 @@ void BattleFlowLink::Install() {
             armed.push_back({info.Index, info.TentacleID});
         return armed;
     };
+    hooks.GetFoldCurve = [] {
+        const CurveData* curves = TentacleModule::GetCurveData();
+        return curves ? &curves->FoldCurve : nullptr;
+    };
     hooks.GetCurrencyValue = [](CurrencyDefine currency) { return CurrencyModule::GetCurrencyValue(currency); };
     hooks.ModCurrency = [](CurrencyDefine currency, int change) { CurrencyModule::ModCurrency(currency, change, false); };
     GameControlModule::SetFlowHooks(std::move(hooks));

@@ -34,25 +34,20 @@
 #include "services/TrackHelper.h"
 #include "support/LogCapture.h"
 #include "tests/engine/core/CoreTestSupport.h"
-#include "tests/support/GameSession.h"
+#include "tools/autoplay/GameSession.h"
 
 namespace {
 
 constexpr int FRAMES_PER_SECOND = 60;
 
 // Boots a fresh install and puts away the opening story and notice, as the player does.
-std::unique_ptr<e2e::GameSession> BootFresh(const std::string& dataDir, const std::string& contentDir) {
-    auto game = std::make_unique<e2e::GameSession>(dataDir, contentDir);
-    if (!game->BootToHome())
-        return nullptr;
-    ScreenDirectory::Close("StoryUI");
-    ScreenDirectory::Close("DevelopingUI");
-    game->RunFrames(e2e::GameSession::PAGE_LOAD_FRAMES);
-    return game;
+std::unique_ptr<autoplay::GameSession> BootFresh(const std::string& dataDir, const std::string& contentDir) {
+    auto game = std::make_unique<autoplay::GameSession>(dataDir, contentDir);
+    return game->BootToPlayableHome() ? std::move(game) : nullptr;
 }
 
 // The "level_status" of the last "level_finish" event; empty when none was sent.
-std::string LevelFinishStatus(const e2e::GameSession& game) {
+std::string LevelFinishStatus(const autoplay::GameSession& game) {
     std::string status;
     for (const engine::AnalyticsEntry& entry : game.Analytics().Entries())
         if (entry.Kind == "event" && entry.Name == "level_finish")
@@ -78,11 +73,11 @@ std::string ProgressProperty() {
 TEST(BattleFlow, AWonFirstLevelIsSavedAndTheNextRunStartsAtTheSecond) {
     coretest::TempDir data;
     {
-        std::unique_ptr<e2e::GameSession> game = BootFresh(data.Path(), coretest::ContentDir());
+        std::unique_ptr<autoplay::GameSession> game = BootFresh(data.Path(), coretest::ContentDir());
         ASSERT_TRUE(game);
         ASSERT_EQ(GameControlModule::GetCurrenLevel(), 1001);
 
-        e2e::GameSession::EnterCurrentLevel();
+        autoplay::GameSession::EnterCurrentLevel();
         EXPECT_TRUE(GameStateModule::IsState<LevelLoadingState>());
         ASSERT_TRUE(
             game->StepUntil([] { return GameStateModule::IsState<GameState>(); }, 8 * FRAMES_PER_SECOND));
@@ -93,8 +88,11 @@ TEST(BattleFlow, AWonFirstLevelIsSavedAndTheNextRunStartsAtTheSecond) {
         EXPECT_TRUE(game->StepUntil([] { return MusicPlays("Audio/Music5011"); }, 10));
 
         const int coins = CurrencyModule::GetCurrencyValue(CurrencyDefine::Coin);
-        GameControlModule::LootReward(CurrencyDefine::Coin, 5); // a kill's loot
-        game->WinBattle();
+        ASSERT_TRUE(game->WinBattle());
+        // What the kills dropped.
+        const auto loot = GameControlModule::LevelReward();
+        const int looted = loot.contains(CurrencyDefine::Coin) ? loot.at(CurrencyDefine::Coin) : 0;
+        EXPECT_GT(looted, 0);
         ASSERT_TRUE(
             game->StepUntil([] { return GameStateModule::IsState<SettlementState>(); }, FRAMES_PER_SECOND));
         EXPECT_EQ(GameControlModule::GetGameResult(), EnumGameResult::Win);
@@ -105,10 +103,10 @@ TEST(BattleFlow, AWonFirstLevelIsSavedAndTheNextRunStartsAtTheSecond) {
             game->StepUntil([] { return GameStateModule::IsState<HomeState>(); }, 4 * FRAMES_PER_SECOND));
         EXPECT_EQ(GameControlModule::GetCurrenLevel(), 1002);
         EXPECT_EQ(ProgressProperty(), "1002");
-        EXPECT_EQ(CurrencyModule::GetCurrencyValue(CurrencyDefine::Coin), coins + 5);
+        EXPECT_EQ(CurrencyModule::GetCurrencyValue(CurrencyDefine::Coin), coins + looted);
         EXPECT_EQ(game->App().ExitCode(), 0);
     }
-    std::unique_ptr<e2e::GameSession> next = BootFresh(data.Path(), coretest::ContentDir());
+    std::unique_ptr<autoplay::GameSession> next = BootFresh(data.Path(), coretest::ContentDir());
     ASSERT_TRUE(next);
     EXPECT_EQ(GameControlModule::GetCurrenLevel(), 1002);
     EXPECT_EQ(GameControlModule::GetCurrentChapter(), 1);
@@ -120,10 +118,10 @@ TEST(BattleFlow, ABrokenLevelFileSendsTheGameBackHomeNamingTheFile) {
     std::filesystem::copy(coretest::ContentDir(), content.Path(), std::filesystem::copy_options::recursive);
     std::ofstream(content.Path() + "/LevelData/1001.json") << R"({"B_Lay": {"B_Ty": 1, "E_Cou": )";
 
-    std::unique_ptr<e2e::GameSession> game = BootFresh(data.Path(), content.Path());
+    std::unique_ptr<autoplay::GameSession> game = BootFresh(data.Path(), content.Path());
     ASSERT_TRUE(game);
     testsupport::ExpectErrors broken{"LevelData/1001"};
-    e2e::GameSession::EnterCurrentLevel();
+    autoplay::GameSession::EnterCurrentLevel();
     bool battled = false;
     ASSERT_TRUE(game->StepUntil(
         [&] {
@@ -135,7 +133,7 @@ TEST(BattleFlow, ABrokenLevelFileSendsTheGameBackHomeNamingTheFile) {
     EXPECT_TRUE(broken.HasError({"Level 1001 failed to load", "LevelData/1001"})) << broken.Dump();
     EXPECT_EQ(GameControlModule::LevelLoadStatus(), EnumLevelLoadState::Failed);
     EXPECT_FALSE(GameControlModule::IsLevelLoaded());
-    game->RunFrames(e2e::GameSession::PAGE_LOAD_FRAMES);
+    game->RunFrames(autoplay::GameSession::PAGE_LOAD_FRAMES);
     EXPECT_FALSE(game->App().HasQuit());
     EXPECT_EQ(game->App().ExitCode(), 0);
     EXPECT_EQ(GameControlModule::GetCurrenLevel(), 1001);
@@ -167,9 +165,9 @@ Difference Compare(SDL_Surface* a, SDL_Surface* b, int x0, int y0, int x1, int y
 // BATTLE_TEST_SHOT=<file> keeps the picture.
 TEST(BattleFlow, TheCraftFliesInStartsTheBattleAndStandsWhereTheCameraShowsIt) {
     coretest::TempDir data;
-    std::unique_ptr<e2e::GameSession> game = BootFresh(data.Path(), coretest::ContentDir());
+    std::unique_ptr<autoplay::GameSession> game = BootFresh(data.Path(), coretest::ContentDir());
     ASSERT_TRUE(game);
-    e2e::GameSession::EnterCurrentLevel();
+    autoplay::GameSession::EnterCurrentLevel();
     ASSERT_TRUE(game->StepUntil([] { return GameStateModule::IsState<GameState>(); }, 8 * FRAMES_PER_SECOND));
     BaseRole* craft = PlayerModule::GetPlayerEntity();
     ASSERT_NE(craft, nullptr);

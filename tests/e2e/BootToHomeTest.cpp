@@ -38,7 +38,7 @@
 #include "screens/story/StoryUI.h"
 #include "support/LogCapture.h"
 #include "tests/engine/core/CoreTestSupport.h"
-#include "tests/support/GameSession.h"
+#include "tools/autoplay/GameSession.h"
 
 namespace {
 
@@ -98,7 +98,7 @@ MainScript* FindMainScript() {
 }
 
 // Boots until the home state is entered; the script's flag is sampled after every frame.
-bool BootToHome(e2e::GameSession& game, BootWatch& watch, std::vector<long long>* finishedFrames = nullptr) {
+bool BootToHome(autoplay::GameSession& game, BootWatch& watch, std::vector<long long>* finishedFrames = nullptr) {
     return game.StepUntil(
         [&] {
             watch.Attach();
@@ -127,7 +127,7 @@ TEST(BootToHome, FreshInstallReachesHomeAndTheNextRunReadsTheSave) {
     coretest::TempDir data;
     coretest::LogLines log;
     {
-        e2e::GameSession game(data.Path(), coretest::ContentDir());
+        autoplay::GameSession game(data.Path(), coretest::ContentDir());
         ASSERT_TRUE(game.Initialized());
         BootWatch watch;
         std::vector<long long> finishedFrames;
@@ -180,7 +180,7 @@ TEST(BootToHome, FreshInstallReachesHomeAndTheNextRunReadsTheSave) {
     }
     ASSERT_TRUE(std::filesystem::exists(data.Path() + "/" + ArchiveModule::FILE_NAME));
     {
-        e2e::GameSession game(data.Path(), coretest::ContentDir());
+        autoplay::GameSession game(data.Path(), coretest::ContentDir());
         ASSERT_TRUE(game.Initialized());
         BootWatch watch;
         ASSERT_TRUE(BootToHome(game, watch)) << log.Dump();
@@ -223,7 +223,7 @@ TEST(BootToHome, BrokenTableStopsTheBootWithItsErrorOnTheBootPage) {
     BrokenContent content;
     coretest::TempDir data;
     testsupport::ExpectErrors log{BROKEN_TABLE_LINE};
-    e2e::GameSession game(data.Path(), content.Path());
+    autoplay::GameSession game(data.Path(), content.Path());
     ASSERT_TRUE(game.Initialized());
     game.StepUntil([] { return false; }, MAX_BOOT_FRAMES);
 
@@ -303,7 +303,7 @@ TEST(BootToHome, WithoutABootPageTheErrorShowsOnAScreenOfItsOwn) {
         BootFaultContent content(c.fault);
         coretest::TempDir data;
         testsupport::ExpectErrors log(c.expected);
-        e2e::GameSession game(data.Path(), content.Path());
+        autoplay::GameSession game(data.Path(), content.Path());
         ASSERT_TRUE(game.Initialized());
         game.StepUntil([] { return false; }, MAX_BOOT_FRAMES);
 

@@ -18,7 +18,7 @@
 #include "framework/save/ArchiveModule.h"
 #include "support/LogCapture.h"
 #include "tests/engine/core/CoreTestSupport.h"
-#include "tests/support/GameSession.h"
+#include "tools/autoplay/GameSession.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
         GameStateModule::RemoveMsgListener<GameStateEnterMessage>(&_journal, &StateJournal::OnEnter);
         GameStateModule::RemoveMsgListener<GameStateLeaveGameMessage>(&_journal, &StateJournal::OnLeave);
     }
-    void Settle() { _game.RunFrames(e2e::GameSession::PAGE_LOAD_FRAMES); }
+    void Settle() { _game.RunFrames(autoplay::GameSession::PAGE_LOAD_FRAMES); }
     static bool Showing(const char* key) { return ScreenDirectory::State(key) == EnumUIState::Showing; }
     bool HasEvent(const char* name) const {
         for (const engine::AnalyticsEntry& entry : _game.Analytics().Entries())
@@ -69,7 +69,7 @@ protected:
 
     coretest::TempDir _data;
     coretest::LogLines _log;
-    e2e::GameSession _game{_data.Path(), coretest::ContentDir()};
+    autoplay::GameSession _game{_data.Path(), coretest::ContentDir()};
     StateJournal _journal;
 };
 
@@ -150,7 +150,7 @@ TEST_F(GameFlowTest, TheResultWaitsForTheWeaponUnlockScreenToClose) {
     _game.RunFrames(3 * FRAMES_PER_SECOND);
     EXPECT_FALSE(Showing("SettlementUI"));
     ScreenDirectory::Close("WeaponUnlockUI");
-    _game.RunFrames(e2e::GameSession::PAGE_LOAD_FRAMES);
+    _game.RunFrames(autoplay::GameSession::PAGE_LOAD_FRAMES);
     EXPECT_TRUE(Showing("SettlementUI"));
 }
 

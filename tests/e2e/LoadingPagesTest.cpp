@@ -28,7 +28,7 @@
 #include "screens/loading/LoadingUIView.h"
 #include "support/LogCapture.h"
 #include "tests/engine/core/CoreTestSupport.h"
-#include "tests/support/GameSession.h"
+#include "tools/autoplay/GameSession.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ constexpr int FRAMES_PER_SECOND = 60;
 
 TEST(LoadingUIView, ThePercentageRidesAlongTheBar) {
     coretest::TempDir data;
-    e2e::GameSession game(data.Path(), coretest::ContentDir());
+    autoplay::GameSession game(data.Path(), coretest::ContentDir());
     ASSERT_TRUE(game.StepUntil(
         [] {
             LoadingUI* ui = UIModule::GetUI<LoadingUI>();
@@ -93,9 +93,9 @@ protected:
     }
     void WaitForPage() {
         ASSERT_TRUE(_game.StepUntil([] { return Page() && Page()->State() == EnumUIState::Showing; },
-                                    e2e::GameSession::PAGE_LOAD_FRAMES));
+                                    autoplay::GameSession::PAGE_LOAD_FRAMES));
         // The figures load on the frames after.
-        _game.RunFrames(e2e::GameSession::PAGE_LOAD_FRAMES);
+        _game.RunFrames(autoplay::GameSession::PAGE_LOAD_FRAMES);
     }
     // Battle control's report, at the moment the test chooses.
     static void ReportLevelLoaded() {
@@ -111,7 +111,7 @@ protected:
     FigureContent _content;
     coretest::TempDir _data;
     coretest::LogLines _log;
-    e2e::GameSession _game{_data.Path(), _content.Path()};
+    autoplay::GameSession _game{_data.Path(), _content.Path()};
 };
 
 TEST_F(LevelLoadingTest, TheMapShowsThePlayerAndTheBossesOfTheChapter) {

@@ -51,7 +51,7 @@
 #include "screens/tutorial/TutorialUI.h"
 #include "screens/weapon/WeaponUnlockUI.h"
 #include "screens/weapon/WeaponUpgradeUI.h"
-#include "tests/support/GameSession.h"
+#include "tools/autoplay/GameSession.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
 namespace {
@@ -153,7 +153,7 @@ class UIRegisterTest : public ::testing::Test {
 protected:
     coretest::TempDir _data;
     coretest::LogLines _log;
-    e2e::GameSession _game{_data.Path(), coretest::ContentDir()};
+    autoplay::GameSession _game{_data.Path(), coretest::ContentDir()};
 };
 
 TEST_F(UIRegisterTest, RightAfterRegistrationOnlyThePreloadedScreensAndTheBootPageAreLoading) {
@@ -190,7 +190,7 @@ TEST_F(UIRegisterTest, EveryScreenHasItsRecordAndAPageThatOpensAndCloses) {
 
         ScreenDirectory::Open(row.key);
         _game.StepUntil([ui] { return ui->State() == EnumUIState::Showing; },
-                        e2e::GameSession::PAGE_LOAD_FRAMES);
+                        autoplay::GameSession::PAGE_LOAD_FRAMES);
         ASSERT_EQ(ui->State(), EnumUIState::Showing);
         engine::SceneObject* root = ui->SelfRoot();
         ASSERT_NE(root, nullptr);
@@ -212,7 +212,7 @@ TEST_F(UIRegisterTest, EveryScreenHasItsRecordAndAPageThatOpensAndCloses) {
 TEST_F(UIRegisterTest, PagesStillToBeFilledShowTheirTitle) {
     ASSERT_TRUE(_game.BootToHome());
     ScreenDirectory::Open("SettingUI");
-    _game.RunFrames(e2e::GameSession::PAGE_LOAD_FRAMES);
+    _game.RunFrames(autoplay::GameSession::PAGE_LOAD_FRAMES);
     SettingUI* ui = UIModule::GetUI<SettingUI>();
     ASSERT_NE(ui, nullptr);
     ASSERT_EQ(ui->State(), EnumUIState::Showing);
@@ -230,9 +230,9 @@ struct CloseOrder {
 TEST_F(UIRegisterTest, DeinitClosesTheNewestScreenFirst) {
     ASSERT_TRUE(_game.BootToHome());
     ScreenDirectory::Open("SettingUI");
-    _game.RunFrames(e2e::GameSession::PAGE_LOAD_FRAMES);
+    _game.RunFrames(autoplay::GameSession::PAGE_LOAD_FRAMES);
     ScreenDirectory::Open("StoreUI");
-    _game.RunFrames(e2e::GameSession::PAGE_LOAD_FRAMES);
+    _game.RunFrames(autoplay::GameSession::PAGE_LOAD_FRAMES);
     CloseOrder order;
     UIModule::AddMsgListener<UICloseMessage>(&order, &CloseOrder::OnClose);
     GameUIModule::Instance()->DeinitModule();

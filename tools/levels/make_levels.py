@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Writes content/LevelData/<id>.json for the levels described below, in the level file's own
-shape and key order. A file's scenery ("S_Lay") is kept as it is; only "B_Lay" is rewritten.
+shape and key order: the scenery ("S_Lay", from the chapter's scenery below; its pictures and
+templates come from tools/scenery/make_scenery.py) and the battle layer ("B_Lay").
 
     python3 tools/levels/make_levels.py [content dir]
 """
 import json
 import math
 import os
+import random
 import sys
 
 COIN, DIAMOND = 1001, 1002
@@ -290,9 +292,135 @@ def level_1006():
     return lv
 
 
+# ---------------------------------------------------------------------------------------------
+# Chapter 1 scenery ("orbit"). Layers are listed back to front. Sprite layers name their pictures
+# "SceneTexture/Chapter1/<picture>"; object layers place templates "SceneObject/<name>". A parallax
+# factor of 1 keeps a layer on the screen, 0 keeps it in the world. Air battles hold the camera, so
+# their depth comes from layers drifting by themselves; ground battles follow the craft to the right,
+# and what scrolls there is placed in stretches (object layers), as far as the level reaches.
+
+PPU = 50
+TEXTURE, OBJECT = "SceneTexture/Chapter1/", "SceneObject/"
+# Sizes of the pictures, in world units.
+SKY_SIZE = ((540 + 60) / PPU, (960 + 80) / PPU)
+TILE_SIZE = (540 / PPU, (960 + 80) / PPU)
+STRETCH = 540 / PPU  # width of one stretch of ridge or road
+
+
+def vec(x, y, as_text=True):
+    return {"x": text(x), "y": text(y)} if as_text else {"x": x, "y": y}
+
+
+def sprite_layer(name, picture, factor, drift=None, repeat=False, size=None, at=(0, 0)):
+    layer = {"C_Na": name, "Cl": "AutoParallaxLayer" if drift else "ParallaxLayer", "Tran": tran(*at),
+             "P_Eff": vec(*factor)}
+    if drift:
+        layer["AP_Eff"] = vec(*drift, as_text=False)
+    # A repeating strip is drawn three pictures wide, so its jump by one picture never shows an edge.
+    w, h = size
+    layer.update({"I_Hor": repeat, "I_Ver": False,
+                  "S_Ren": {"R_Add": TEXTURE + picture, "D_M": 2 if repeat else 0,
+                            "S_Size": vec(3 * w if repeat else w, h)}})
+    return layer
+
+
+def object_layer(name, factor, objects, drift=None):
+    layer = {"C_Na": name, "Cl": "AutoObjectParallaxLayer" if drift else "ObjectParallaxLayer", "Tran": tran(0, 0),
+             "P_Eff": vec(*factor)}
+    if drift:
+        layer["AP_Eff"] = vec(*drift, as_text=False)
+    listed = {"E_Cou": len(objects)}
+    for i, (template, x, y) in enumerate(objects):
+        listed[str(i)] = {"C_Na": "%s_%d" % (template, i), "Cl": "BaseParallaxLayer", "Tran": tran(x, y),
+                          "R_Add": OBJECT + template}
+    layer["LO_List"] = listed
+    return layer
+
+
+def listed(layers):
+    out = {"E_Cou": len(layers)}
+    for i, layer in enumerate(layers):
+        out[str(i)] = layer
+    return out
+
+
+def sky_layers():
+    return [sprite_layer("Sky", "Sky", (1, 1), size=SKY_SIZE),
+            sprite_layer("Stars", "Stars", (1, 1), drift=(-0.08, 0), repeat=True, size=TILE_SIZE)]
+
+
+def air_scenery(planet, moon, station=None, rocks=()):
+    """Planet, moon and station are (x, y) on the screen; rocks are (template, x, y) drifting past."""
+    sky_objects = [("Ch1Planet",) + planet, ("Ch1Moon",) + moon]
+    if station:
+        sky_objects.append(("Ch1Station",) + station)
+    return listed(sky_layers() + [
+        sprite_layer("Nebula", "Nebula", (1, 1), drift=(-0.18, 0), repeat=True, size=TILE_SIZE),
+        sprite_layer("StarsNear", "StarsNear", (1, 1), drift=(-0.32, 0), repeat=True, size=TILE_SIZE),
+        object_layer("Orbit", (1, 1), sky_objects, drift=(-0.02, 0)),
+        object_layer("Debris", (1, 1), list(rocks), drift=(-0.45, -0.03)),
+    ])
+
+
+def stretches(template, first, last, y, step=STRETCH):
+    count = int(math.ceil((last - first) / step)) + 1
+    return [(template, first + i * step, y) for i in range(count)]
+
+
+def ground_scenery(reach, planet, masts=(), rocks=()):
+    """reach: the furthest x the camera can come to; masts and rocks stand along the road."""
+    def span(factor):
+        # An object layer following the camera by factor is passed by (1 - factor) of its way.
+        return -2 * STRETCH, (1 - factor) * reach + 2 * STRETCH
+
+    far, near = 0.7, 0.4
+    return listed(sky_layers() + [
+        object_layer("Orbit", (0.92, 1), [("Ch1Planet",) + planet, ("Ch1Moon", planet[0] - 6, planet[1] - 3)]),
+        object_layer("FarRidge", (far, 1), stretches("Ch1FarRidge", *span(far), -2.4)),
+        object_layer("NearRidge", (near, 1), stretches("Ch1NearRidge", *span(near), -2.3) +
+                     [("Ch1Mast", x, -2.2) for x in masts]),
+        # The road's top edge is the ground line at the craft's height.
+        object_layer("Road", (0, 0), stretches("Ch1Ground", *span(0), G) + [(t, x, G - 0.5) for t, x in rocks]),
+    ])
+
+
+def reach_of(lv):
+    """How far right the camera can come in a ground level: past the furthest spawn."""
+    xs = [0.0]
+    for wave in lv.waves:
+        for spawn in list(wave.get("S_Da", {}).values()) + ([wave["B_S"]] if "B_S" in wave else []):
+            xs.append(float(spawn["Tran"]["l_Pos"]["x"]))
+    return max(xs) + 8
+
+
+def rocks_along(seed, count, start, end):
+    rng = random.Random(seed)
+    return [(rng.choice(["Ch1RockSmall", "Ch1RockSmall", "Ch1RockLarge"]), round(rng.uniform(start, end), 1))
+            for _ in range(count)]
+
+
+def drifting_rocks(seed, count):
+    rng = random.Random(seed)
+    return [(rng.choice(["Ch1RockSmall", "Ch1RockLarge"]), round(rng.uniform(-4, 110), 1), round(rng.uniform(-8, 8), 1))
+            for _ in range(count)]
+
+
+SCENERY = {
+    1001: lambda lv: air_scenery((2.6, 5.6), (-3.4, -6.2), station=(-2.8, 7.4), rocks=drifting_rocks(11, 12)),
+    1002: lambda lv: ground_scenery(reach_of(lv), (2.8, 5.4), masts=(6, 24, 41, 58), rocks=rocks_along(12, 14, 3, 110)),
+    1003: lambda lv: ground_scenery(reach_of(lv), (-2.2, 6.2), masts=(10, 30, 52, 70), rocks=rocks_along(13, 14, 3, 110)),
+    1004: lambda lv: air_scenery((-2.4, -5.8), (3.2, 6.6), rocks=drifting_rocks(14, 16)),
+    1005: lambda lv: ground_scenery(reach_of(lv), (3.0, 6.0), masts=(8, 27, 46, 66, 88), rocks=rocks_along(15, 16, 3, 120)),
+    1006: lambda lv: ground_scenery(reach_of(lv), (-1.8, 5.2), masts=(5, 22, 40, 61, 83, 101),
+                                    rocks=rocks_along(16, 18, 3, 125)),
+}
+
+
 def dump(value, depth=0):
     """Indented JSON with every spawn point and trigger on one line, so a wave reads as a list."""
-    one_line = not isinstance(value, dict) or "S_GUID" in value or set(value) == {"Tran"}
+    one_line = (not isinstance(value, dict) or "S_GUID" in value or set(value) == {"Tran"} or
+                "R_Add" in value and "Tran" in value or set(value) <= {"x", "y", "z"} or
+                set(value) == {"l_Pos", "l_Sca", "l_Rot"})
     if one_line:
         return json.dumps(value, ensure_ascii=False)
     pad = " " * (depth + 1)
@@ -311,13 +439,7 @@ def main():
     for make in LEVELS:
         lv = make()
         path = os.path.join(folder, "%d.json" % lv.id)
-        level = {}
-        if os.path.exists(path):
-            with open(path, encoding="utf-8") as f:
-                old = json.load(f)
-            if "S_Lay" in old:
-                level["S_Lay"] = old["S_Lay"]
-        level["B_Lay"] = lv.battle_layer()
+        level = {"S_Lay": SCENERY[lv.id](lv), "B_Lay": lv.battle_layer()}
         with open(path, "w", encoding="utf-8") as f:
             f.write(dump(level) + "\n")
         print(path)

@@ -5,6 +5,7 @@
 
 #include "LevelFileCheck.h"
 #include "battle/control/BattleComponents.h"
+#include "enemies/EnemyComponents.h"
 #include "framework/config/ConfigValidator.h"
 
 // The content validator's command line: validate_content <content-dir> [--strict-addresses].
@@ -31,6 +32,7 @@ public:
         }
         // Effect, role and projectile templates name the battle's components.
         RegisterBattleComponents();
+        RegisterEnemyComponents();
         ConfigValidator validator(contentDir, options);
         validator.Run();
         std::vector<engine::Problem> errors = validator.Errors();

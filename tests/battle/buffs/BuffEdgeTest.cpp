@@ -252,7 +252,7 @@ TEST_F(BuffEdgeTest, TheCrawlingLegCannotGrabAnEnemyThatIsInvisible) {
 }
 
 // Where a ground walker starting at (3, 4) ends after 10 pushes: the direction is taken anew
-// each frame, so its x part grows as the walker moves.
+// each frame, so its x component grows as the walker moves.
 float GroundEnd() {
     float x = 3;
     for (int i = 0; i < 10; ++i)
@@ -268,7 +268,7 @@ TEST_F(BuffEdgeTest, BlowAwayPushesAlongTheWorldDirectionOrAlongTheGroundLine) {
         engine::Vector3 end;
     };
     // Force 6: 0.1 a frame, 10 frames, from (3, 4): straight away from the player, whatever the
-    // enemy's facing; a ground walker only along its own x axis, by the x part of the direction.
+    // enemy's facing; a ground walker only along its own x axis, by the x component of the direction.
     const Case cases[] = {
         {EnumMoveMethod::XAndY, 0, {3.6f, 4.8f, 0}},
         {EnumMoveMethod::XAndY, 90, {3.6f, 4.8f, 0}},

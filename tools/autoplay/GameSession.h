@@ -1,31 +1,37 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/GameApp.h"
 #include "battle/control/GameControlModule.h"
+#include "battle/roles/BaseRole.h"
+#include "battle/roles/BattleObjectInfo.h"
+#include "battle/roles/DamageResult.h"
 #include "battle/world/SpawnEnemyModule.h"
 #include "engine/core/AppOptions.h"
 #include "engine/core/Application.h"
 #include "engine/core/World.h"
 #include "engine/services/MemoryAnalyticsSink.h"
 #include "flow/GameStateModule.h"
+#include "flow/ScreenDirectory.h"
 #include "flow/states/HomeState.h"
 #include "services/TrackHelper.h"
 
-namespace e2e {
+namespace autoplay {
 
 // The whole game, headless, from the boot scene, as app::RunGame starts it, but driven frame by
 // frame. Analytics go to memory instead of the data folder. Everything the game made goes with
 // the application.
 class GameSession {
 public:
-    GameSession(const std::string& dataDir, const std::string& contentDir) {
-        engine::AppOptions options;
+    GameSession(const std::string& dataDir, const std::string& contentDir, uint64_t seed = 1)
+        : GameSession(Options(dataDir, contentDir, seed)) {}
+    // The game's own options; it always runs headless.
+    explicit GameSession(engine::AppOptions options) {
         options.headless = true;
-        options.dataDir = dataDir;
-        options.contentDir = contentDir;
         _app = std::make_unique<engine::Application>(options);
         _initialized = _app->Init();
         if (!_initialized)
@@ -33,6 +39,13 @@ public:
         _sink = std::make_shared<engine::MemoryAnalyticsSink>();
         TrackHelper::UseSink(_sink);
         app::StartGame(*_app);
+    }
+    static engine::AppOptions Options(const std::string& dataDir, const std::string& contentDir, uint64_t seed) {
+        engine::AppOptions options;
+        options.dataDir = dataDir;
+        options.contentDir = contentDir;
+        options.seed = seed;
+        return options;
     }
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -59,6 +72,16 @@ public:
         RunFrames(PAGE_LOAD_FRAMES);
         return true;
     }
+    // Boots to home and puts away what a first start shows over it (the opening story and the
+    // notice), as the player does.
+    bool BootToPlayableHome(int maxFrames = 600) {
+        if (!BootToHome(maxFrames))
+            return false;
+        ScreenDirectory::Close("StoryUI");
+        ScreenDirectory::Close("DevelopingUI");
+        RunFrames(PAGE_LOAD_FRAMES);
+        return true;
+    }
     void RunFrames(int frames) {
         for (int i = 0; i < frames; ++i)
             _app->Step();
@@ -68,26 +91,26 @@ public:
 
     // Starts the saved level, as the equipment screen's start button does.
     static void EnterCurrentLevel() { GameControlModule::EnterLevel(GameControlModule::GetCurrenLevel()); }
-    // Ends the battle as the wave module does once the level's end wave is over: from here on
-    // the wave module reports the end wave finished, for the rest of the session.
-    void WinBattle() {
-        if (!_endWaveOver)
-            _endWaveOver = std::make_unique<EndWaveOver>();
-        GameControlModule::GameEnd(EnumGameResult::Win);
+    // Wins the battle as a player would, only faster: from the start of the battle every living
+    // enemy dies the frame it is seen, until the level's end wave is over and the battle is
+    // judged. False when that did not come within maxFrames.
+    bool WinBattle(int maxFrames = 600 * 60) {
+        std::vector<BaseRole*> enemies;
+        return StepUntil(
+            [&] {
+                SpawnEnemyModule::GetAliveEnemies(enemies);
+                for (BaseRole* enemy : enemies)
+                    if (const BattleObjectInfo* info = enemy->PropertyInfo(); info && !enemy->IsDead())
+                        enemy->GetDamage(DamageResult::DamageOverTime(info->HealthPoint(), info->HealthPoint()));
+                return GameControlModule::GetGameResult() == EnumGameResult::Win;
+            },
+            maxFrames);
     }
 
 private:
-    // Stands in for the wave module while alive.
-    class EndWaveOver : public SpawnEnemyModule {
-    protected:
-        bool EndWaveFinished() const override { return true; }
-    };
-
     std::shared_ptr<engine::MemoryAnalyticsSink> _sink;
     std::unique_ptr<engine::Application> _app;
     bool _initialized = false;
-    // Goes before the application and its modules.
-    std::unique_ptr<EndWaveOver> _endWaveOver;
 };
 
-} // namespace e2e
+} // namespace autoplay

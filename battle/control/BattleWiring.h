@@ -1,0 +1,9 @@
+#pragma once
+
+// Connects the battle's parts that reach each other through hooks (the buffs' spawning, back-up
+// wave and healing). Battle control installs it when it starts and clears it when it stops.
+class BattleWiring {
+public:
+    static void Install();
+    static void Uninstall();
+};

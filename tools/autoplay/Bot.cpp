@@ -1,0 +1,132 @@
+#include "tools/autoplay/Bot.h"
+
+#include <cmath>
+#include <vector>
+
+#include "battle/control/EnumBattleType.h"
+#include "battle/control/GameControlModule.h"
+#include "battle/roles/BaseRole.h"
+#include "battle/roles/PlayerEntity.h"
+#include "battle/roles/tentacles/TentacleEntity.h"
+#include "battle/roles/PlayerModule.h"
+#include "battle/skills/AliveEnemyList.h"
+#include "battle/world/MoveController.h"
+#include "engine/core/Transform.h"
+
+namespace autoplay {
+
+namespace {
+
+void Press(bool left, bool right) {
+    if (MoveController* rig = MoveController::Instance()) {
+        rig->SetPressLeft(left);
+        rig->SetPressRight(right);
+    }
+}
+
+class IdleBot : public Bot {
+public:
+    void Tick() override {}
+};
+
+// Ground battles: walks toward the nearest enemy and stops within reach. Air battles: turns the
+// ship so that a leg points at the nearest enemy. Fires each skill as soon as it is ready while an
+// enemy lives.
+class SimpleBot : public Bot {
+public:
+    // How near a walker comes before it lets its legs work.
+    static constexpr float REACH = 2.5f;
+
+    SimpleBot() { _enemies.reserve(64); }
+
+    void Tick() override {
+        AliveEnemyList::GetAliveEnemies(_enemies);
+        const BaseRole* nearest = Nearest();
+        if (GameControlModule::CurrentBattleType() == EnumBattleType::Ground) {
+            const float gap = nearest ? nearest->GetTransform().Position().x - PlayerModule::PlayerCenterPosition().x
+                                      : REACH + 1; // nothing in sight: walk on to the next wave
+            Press(gap < -REACH, gap > REACH);
+        } else if (nearest) {
+            Aim(nearest->GetTransform().Position());
+        } else {
+            Press(false, false);
+        }
+        if (!nearest)
+            return;
+        for (int skill = 0; skill < 2; ++skill)
+            if (PlayerModule::GetPlayerSkillCoolDownProgress(skill) <= 0)
+                PlayerModule::UsePlayerSkill(skill);
+    }
+
+private:
+    // Degrees within which a muzzle counts as pointing at the enemy.
+    static constexpr float AIM_SLACK = 4;
+
+    static float Degrees(float x, float y) { return std::atan2(y, x) * 57.29578f; }
+    static float Wrap(float degrees) {
+        degrees = std::fmod(degrees + 180.0f, 360.0f);
+        return (degrees < 0 ? degrees + 360.0f : degrees) - 180.0f;
+    }
+
+    // Turns the ship the short way until the leg muzzle nearest in angle points at the target
+    // (the legs shoot along their muzzles).
+    static void Aim(engine::Vector3 target) {
+        auto* player = dynamic_cast<PlayerEntity*>(PlayerModule::GetPlayerEntity());
+        if (!player)
+            return;
+        const engine::Vector3 centre = player->GetTransform().Position();
+        const float wanted = Degrees(target.x - centre.x, target.y - centre.y);
+        bool found = false;
+        float best = 0;
+        for (std::size_t i = 0; i < player->LegCount(); ++i) {
+            TentacleEntity* leg = player->Tentacle(i);
+            if (!leg)
+                continue;
+            for (const engine::Transform* muzzle : leg->GetShootPoint()) {
+                const engine::Vector3 at = muzzle->Position();
+                const float off = Wrap(wanted - Degrees(at.x - centre.x, at.y - centre.y));
+                if (!found || std::fabs(off) < std::fabs(best)) {
+                    best = off;
+                    found = true;
+                }
+            }
+        }
+        if (!found || std::fabs(best) <= AIM_SLACK)
+            Press(false, false);
+        else
+            Press(best > 0, best < 0); // left turns the ship counter-clockwise
+    }
+
+    const BaseRole* Nearest() const {
+        const engine::Vector3 player = PlayerModule::PlayerCenterPosition();
+        const BaseRole* best = nullptr;
+        float bestDistance = 0;
+        for (const BaseRole* enemy : _enemies) {
+            const engine::Vector3 at = enemy->GetTransform().Position();
+            const float distance = std::hypot(at.x - player.x, at.y - player.y);
+            if (!best || distance < bestDistance) {
+                best = enemy;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
+    std::vector<BaseRole*> _enemies;
+};
+
+} // namespace
+
+void Bot::Release() {
+    Press(false, false);
+}
+
+std::unique_ptr<Bot> MakeBot(std::string_view name) {
+    if (name == "idle")
+        return std::make_unique<IdleBot>();
+    if (name == "simple")
+        return std::make_unique<SimpleBot>();
+    return nullptr;
+}
+
+} // namespace autoplay
