@@ -32,6 +32,22 @@ TEST(Autoplay, OneSeedPlaysTheSameBattleFrameForFrame) {
     EXPECT_EQ(autoplay::FormatLine(runs[0]).substr(0, 30), autoplay::FormatLine(runs[1]).substr(0, 30));
 }
 
+// The first level: the simple bot wins it; a player who does nothing loses it.
+TEST(Autoplay, TheSimpleBotWinsTheFirstLevelAndTheIdleBotLosesIt) {
+    const struct {
+        const char* bot;
+        EnumGameResult result;
+    } cases[] = {{"simple", EnumGameResult::Win}, {"idle", EnumGameResult::Lose}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bot);
+        coretest::TempDir data;
+        const autoplay::RunResult run = autoplay::RunLevel(Level(1001, c.bot, data.Path(), 300));
+        ASSERT_TRUE(run.failure.empty()) << run.failure;
+        EXPECT_EQ(run.result, c.result) << autoplay::FormatLine(run);
+        EXPECT_GT(run.kills, 0);
+    }
+}
+
 TEST(Autoplay, AnUnknownBotOrLevelIsAFailureNamedInTheLine) {
     coretest::TempDir data;
     const autoplay::RunResult noBot = autoplay::RunLevel(Level(1001, "clever", data.Path(), 5));

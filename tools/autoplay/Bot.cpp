@@ -29,13 +29,15 @@ public:
     void Tick() override {}
 };
 
-// Ground battles: walks toward the nearest enemy and stops within reach. Air battles: turns the
+// Ground battles: keeps the nearest enemy within a band of distances, backing off and closing in. Air battles: turns the
 // ship so that a leg points at the nearest enemy. Fires each skill as soon as it is ready while an
 // enemy lives.
 class SimpleBot : public Bot {
 public:
-    // How near a walker comes before it lets its legs work.
-    static constexpr float REACH = 2.5f;
+    // The band of distances a walker keeps from the nearest enemy.
+    static constexpr float NEAR = 2.5f;
+    static constexpr float FAR = 7.0f;
+    static constexpr int SWEEP_FRAMES = 30;
 
     SimpleBot() { _enemies.reserve(64); }
 
@@ -43,9 +45,21 @@ public:
         AliveEnemyList::GetAliveEnemies(_enemies);
         const BaseRole* nearest = Nearest();
         if (GameControlModule::CurrentBattleType() == EnumBattleType::Ground) {
+            // Keeps the nearest enemy at a distance the legs can shoot across: backs off from one
+            // too close, walks on toward one far away (or to the next wave when none is left).
             const float gap = nearest ? nearest->GetTransform().Position().x - PlayerModule::PlayerCenterPosition().x
-                                      : REACH + 1; // nothing in sight: walk on to the next wave
-            Press(gap < -REACH, gap > REACH);
+                                      : FAR + 1;
+            const float distance = std::fabs(gap);
+            const bool ahead = gap >= 0;
+            if (distance < NEAR) {
+                Press(ahead, !ahead);
+            } else if (distance > FAR) {
+                Press(!ahead, ahead);
+            } else {
+                // In between it rocks to and fro: the ship rolls as it moves, sweeping its legs.
+                const bool left = (++_frame / SWEEP_FRAMES) % 2 == 0;
+                Press(left, !left);
+            }
         } else if (nearest) {
             Aim(nearest->GetTransform().Position());
         } else {
@@ -113,6 +127,7 @@ private:
     }
 
     std::vector<BaseRole*> _enemies;
+    int _frame = 0;
 };
 
 } // namespace
