@@ -13,6 +13,7 @@
 #include "battle/control/levelfile/LevelFileJson.h"
 #include "battle/roles/BaseRole.h"
 #include "battle/roles/PlayerModule.h"
+#include "battle/world/BattleScene.h"
 #include "battle/world/BulletModule.h"
 #include "battle/world/GreyedOutEffect.h"
 #include "battle/world/MoveController.h"
@@ -161,6 +162,7 @@ void GameControlModule::LoadLevelDataComplete() {
         return;
     MoveController::ResetPlayerMove();
     MoveController::ResetCamera();
+    BattleScene::SetGroundStart(self->_battleType == EnumBattleType::Ground);
     self->_battleTime = 0;
     GameObjectPool::Clear();
     PlayerModule::InitializePlayerEntity();

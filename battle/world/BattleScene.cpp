@@ -33,9 +33,21 @@ engine::SceneObject* BattleScene::Build() {
     wall->SetSize({LEFT_BLOCKER_WIDTH, VIEW_HEIGHT * 2});
     wall->SetIsTrigger(true);
 
+    engine::SceneObject* start = engine::SceneObject::Create(LEFT_MOVE_BLOCKER_NAME, root);
+    start->SetLayer(engine::Physics2D::NameToLayer(MOVE_BLOCKER));
+    start->SetTag(MOVE_BLOCKER);
+    start->GetTransform().SetLocalPosition({LEFT_BLOCKER_X, 0, 0});
+    start->AddComponent<engine::BoxCollider2D>()->SetSize({LEFT_BLOCKER_WIDTH, VIEW_HEIGHT * 2});
+    start->SetActive(false);
+
     engine::SceneObject::Create(SCENE_LAYER, root);
     engine::SceneObject::Create(BATTLE_LAYER, root);
     return root;
+}
+
+void BattleScene::SetGroundStart(bool ground) {
+    if (engine::SceneObject* start = FindLayer(LEFT_MOVE_BLOCKER_NAME))
+        start->SetActive(ground);
 }
 
 engine::SceneObject* BattleScene::FindLayer(std::string_view name) {

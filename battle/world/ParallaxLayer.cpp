@@ -79,8 +79,8 @@ void ParallaxLayer::Move(engine::Vector2 drift) {
     }
     if (infiniteVertical && textureUnitSizeY > 0 &&
         std::abs(cameraPosition.y - position.y) >= textureUnitSizeY) {
+        // The layer keeps its depth: z orders it among the scenery.
         position.y = cameraPosition.y + std::fmod(cameraPosition.y - position.y, textureUnitSizeY);
-        position.z = 0;
         transform.SetPosition(position);
     }
 }

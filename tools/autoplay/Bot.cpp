@@ -10,6 +10,7 @@
 #include "battle/roles/tentacles/TentacleEntity.h"
 #include "battle/roles/PlayerModule.h"
 #include "battle/skills/AliveEnemyList.h"
+#include "battle/skills/ISkillTarget.h"
 #include "battle/world/MoveController.h"
 #include "engine/core/Transform.h"
 
@@ -29,7 +30,8 @@ public:
     void Tick() override {}
 };
 
-// Ground battles: keeps the nearest enemy within a band of distances, backing off and closing in. Air battles: turns the
+// Ground battles: closes in on the nearest enemy, backs off from one too close, and in between
+// turns (and so rolls) until a leg points at it. Air battles: turns the
 // ship so that a leg points at the nearest enemy. Fires each skill as soon as it is ready while an
 // enemy lives.
 class SimpleBot : public Bot {
@@ -37,7 +39,6 @@ public:
     // The band of distances a walker keeps from the nearest enemy.
     static constexpr float NEAR = 2.5f;
     static constexpr float FAR = 7.0f;
-    static constexpr int SWEEP_FRAMES = 30;
 
     SimpleBot() { _enemies.reserve(64); }
 
@@ -51,15 +52,12 @@ public:
                                       : FAR + 1;
             const float distance = std::fabs(gap);
             const bool ahead = gap >= 0;
-            if (distance < NEAR) {
-                Press(ahead, !ahead);
-            } else if (distance > FAR) {
-                Press(!ahead, ahead);
-            } else {
-                // In between it rocks to and fro: the ship rolls as it moves, sweeping its legs.
-                const bool left = (++_frame / SWEEP_FRAMES) % 2 == 0;
-                Press(left, !left);
-            }
+            if (!nearest || distance > FAR)
+                Press(!ahead, ahead); // on toward the enemy, or to the next wave
+            else if (distance < NEAR)
+                Press(ahead, !ahead); // back off
+            else
+                Aim(nearest->GetTransform().Position()); // the ship rolls as it turns
         } else if (nearest) {
             Aim(nearest->GetTransform().Position());
         } else {
@@ -116,6 +114,10 @@ private:
         const BaseRole* best = nullptr;
         float bestDistance = 0;
         for (const BaseRole* enemy : _enemies) {
+            // A building is no one's target: it stands until it is passed or shot down.
+            if (const auto* kind = dynamic_cast<const ISkillTarget*>(enemy);
+                kind && kind->SkillTargetKind() == EnumSkillTargetKind::Building)
+                continue;
             const engine::Vector3 at = enemy->GetTransform().Position();
             const float distance = std::hypot(at.x - player.x, at.y - player.y);
             if (!best || distance < bestDistance) {
@@ -127,7 +129,6 @@ private:
     }
 
     std::vector<BaseRole*> _enemies;
-    int _frame = 0;
 };
 
 } // namespace
