@@ -75,12 +75,7 @@ engine::Routine EditorParallaxModule::LoadSceneCoroutine(SceneLayersData sceneLa
 
 bool EditorParallaxModule::IsLayerLoading() {
     const EditorParallaxModule* self = Instance();
-    if (!self)
-        return false;
-    for (const engine::Ref<BaseParallaxLayer>& layer : self->_parallaxLayers)
-        if (const BaseParallaxLayer* parallaxLayer = layer.Get(); parallaxLayer && !parallaxLayer->IsInited())
-            return true;
-    return false;
+    return self && ParallaxCreator::IsAnyLoading(self->_parallaxLayers);
 }
 
 const std::vector<engine::Ref<BaseParallaxLayer>>& EditorParallaxModule::Layers() {

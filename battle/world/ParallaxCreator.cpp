@@ -66,3 +66,10 @@ engine::Result<BaseParallaxLayer*> ParallaxCreator::AddComponent(engine::SceneOb
         return read.TakeError();
     return layer;
 }
+
+bool ParallaxCreator::IsAnyLoading(const std::vector<engine::Ref<BaseParallaxLayer>>& layers) {
+    for (const engine::Ref<BaseParallaxLayer>& layer : layers)
+        if (const BaseParallaxLayer* parallaxLayer = layer.Get(); parallaxLayer && !parallaxLayer->IsInited())
+            return true;
+    return false;
+}

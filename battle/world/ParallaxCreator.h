@@ -26,6 +26,8 @@ public:
     // Every layer present in "S_Lay", in index order, under the scene object "SceneLayer" (none when
     // it is absent), appended to layers; each draws a step in front of the one before. A layer that
     // cannot be built is said and skipped.
+    // Some layer of the list is still loading its pictures.
+    static bool IsAnyLoading(const std::vector<engine::Ref<BaseParallaxLayer>>& layers);
     static void GenerateSceneLayers(const SceneLayersData& sceneLayers,
                                     std::vector<engine::Ref<BaseParallaxLayer>>& layers);
     static engine::Result<BaseParallaxLayer*> AddComponent(engine::SceneObject* sceneObject,

@@ -79,12 +79,7 @@ engine::Routine ParallaxModule::LoadSceneCoroutine(SceneLayersData sceneLayers) 
 
 bool ParallaxModule::IsLayerLoading() {
     const ParallaxModule* self = Instance();
-    if (!self)
-        return false;
-    for (const engine::Ref<BaseParallaxLayer>& layer : self->_parallaxLayers)
-        if (const BaseParallaxLayer* parallaxLayer = layer.Get(); parallaxLayer && !parallaxLayer->IsInited())
-            return true;
-    return false;
+    return self && ParallaxCreator::IsAnyLoading(self->_parallaxLayers);
 }
 
 const std::vector<engine::Ref<BaseParallaxLayer>>& ParallaxModule::Layers() {

@@ -139,6 +139,20 @@ struct StubFlow {
     }
 };
 
+// Ticks the modules as the game's module centre does, once a frame.
+class ModuleTicker : public engine::Component {
+public:
+    std::vector<BaseModule*> Modules;
+    void Update() override {
+        for (BaseModule* module : Modules)
+            module->Update();
+    }
+    void LateUpdate() override {
+        for (BaseModule* module : Modules)
+            module->LateUpdate();
+    }
+};
+
 // The battle's messages as the level-loading page hears them.
 struct LoadListener {
     int completed = 0;

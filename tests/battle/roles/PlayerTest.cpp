@@ -39,20 +39,6 @@ struct PlayerEvents {
     void OnProgress(LevelProgressUpdateMessage* msg) { progress.emplace_back(msg->FinishTarget, msg->TotalTarget); }
 };
 
-// Ticks the modules as the game's module centre does, once a frame.
-class ModuleTicker : public engine::Component {
-public:
-    std::vector<BaseModule*> Modules;
-    void Update() override {
-        for (BaseModule* module : Modules)
-            module->Update();
-    }
-    void LateUpdate() override {
-        for (BaseModule* module : Modules)
-            module->LateUpdate();
-    }
-};
-
 // The real player module and entity on a craft of the test's own: a body collider, a turning ship,
 // a health limit of 3, and the revive's and a shield's buff rows.
 class PlayerTest : public BattleControlTest {

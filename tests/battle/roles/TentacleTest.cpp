@@ -73,20 +73,6 @@ public:
     ISkillCaster* BuffCaster() override { return nullptr; }
 };
 
-// Ticks the modules as the game's module centre does, once a frame.
-class ModuleTicker : public engine::Component {
-public:
-    std::vector<BaseModule*> Modules;
-    void Update() override {
-        for (BaseModule* module : Modules)
-            module->Update();
-    }
-    void LateUpdate() override {
-        for (BaseModule* module : Modules)
-            module->LateUpdate();
-    }
-};
-
 // The real player module and entity on a craft with a turning ship, the armed weapons of the
 // test, their templates and rows, a fold curve that is not a straight line and the move buttons.
 class TentacleTest : public BattleControlTest {
