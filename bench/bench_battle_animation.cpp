@@ -2,10 +2,7 @@
 // tracks whose rows loop and chain and cue effects and sounds, and about 500 pooled effects alive
 // at once, cued, aged, parked and taken again. Timed as whole headless frames. Targets: under
 // 0.5 ms a frame, and no heap allocation per frame once running (the "allocs/frame" counter).
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -15,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
+#include "support/BenchFolder.h"
 
 #include "battle/animation/AnimationController.h"
 #include "battle/animation/AnimationCueHooks.h"
@@ -97,17 +95,9 @@ public:
 class Battle {
 public:
     bool Start(benchmark::State& state, const std::string& skeletonName, const std::string& followBone) {
-        _folder =
-            std::filesystem::temp_directory_path() / ("bench-battle-animation-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "content");
-        std::ofstream(_folder / "content" / "settings.json") << "{}";
-        engine::AppOptions options;
-        options.headless = true;
-        options.dataDir = (_folder / "data").string();
-        options.contentDir = (_folder / "content").string();
-        app = std::make_unique<engine::Application>(options);
-        if (!app->Init())
+        _folder.WriteEmptyContent();
+        app = benchsupport::StartHeadlessEngine(_folder, false);
+        if (!app)
             return Fail(state, "the application did not start");
 
         _animations = std::make_unique<AnimationConfig>();
@@ -173,8 +163,6 @@ public:
         effects.reset();
         _pool.reset();
         _control.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_folder, ec);
     }
 
     std::unique_ptr<engine::Application> app;
@@ -187,7 +175,7 @@ private:
         return false;
     }
 
-    std::filesystem::path _folder;
+    benchsupport::BenchFolder _folder{"bench-battle-animation"};
     std::unique_ptr<AnimationConfig> _animations;
     std::unique_ptr<EffectConfig> _effectRows;
     std::unique_ptr<GameObjectPool> _pool;

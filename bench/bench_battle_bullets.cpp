@@ -4,11 +4,7 @@
 // are launched again from the pool, so 500 fly at every frame. Timed as whole headless frames,
 // with the projectile module's own share beside it. Targets: under 0.5 ms a frame for the
 // module, and no heap allocation per frame once running (the "allocs/frame" counter).
-#include <unistd.h>
-
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
+#include "support/BenchFolder.h"
 
 #include "battle/animation/EffectModule.h"
 #include "battle/control/GameControlModule.h"
@@ -137,19 +134,10 @@ private:
 class Battle {
 public:
     bool Start(benchmark::State& state) {
-        _folder =
-            std::filesystem::temp_directory_path() / ("bench-battle-bullets-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "content");
-        std::ofstream(_folder / "content" / "settings.json") << "{}";
-        engine::AppOptions options;
-        options.headless = true;
-        options.dataDir = (_folder / "data").string();
-        options.contentDir = (_folder / "content").string();
-        app = std::make_unique<engine::Application>(options);
-        if (!app->Init())
+        _folder.WriteEmptyContent();
+        app = benchsupport::StartHeadlessEngine(_folder, true);
+        if (!app)
             return Fail(state, "the application did not start");
-        engine::PhysicsWorld::Install(*app);
 
         _skillRows = std::make_unique<SkillConfig>();
         _bulletRows = std::make_unique<BulletConfig>();
@@ -230,8 +218,6 @@ public:
         _effects.reset();
         _pool.reset();
         _control.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_folder, ec);
     }
 
     std::unique_ptr<engine::Application> app;
@@ -244,7 +230,7 @@ private:
         return false;
     }
 
-    std::filesystem::path _folder;
+    benchsupport::BenchFolder _folder{"bench-battle-bullets"};
     std::unique_ptr<SkillConfig> _skillRows;
     std::unique_ptr<BulletConfig> _bulletRows;
     std::unique_ptr<GameObjectPool> _pool;

@@ -3,10 +3,6 @@
 // whose collider window opens every second and hits the neighbours of the other side. Timed as
 // whole headless frames. Targets: under 0.3 ms a frame, and no heap allocation per frame once
 // running (the "allocs/frame" counter).
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
+#include "support/BenchFolder.h"
 
 #include "battle/buffs/BuffContainer.h"
 #include "battle/control/GameControlModule.h"
@@ -124,19 +121,10 @@ public:
 class Battle {
 public:
     bool Start(benchmark::State& state) {
-        _folder =
-            std::filesystem::temp_directory_path() / ("bench-battle-skills-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder / "content");
-        std::ofstream(_folder / "content" / "settings.json") << "{}";
-        engine::AppOptions options;
-        options.headless = true;
-        options.dataDir = (_folder / "data").string();
-        options.contentDir = (_folder / "content").string();
-        app = std::make_unique<engine::Application>(options);
-        if (!app->Init())
+        _folder.WriteEmptyContent();
+        app = benchsupport::StartHeadlessEngine(_folder, true);
+        if (!app)
             return Fail(state, "the application did not start");
-        engine::PhysicsWorld::Install(*app);
 
         _skills = std::make_unique<SkillConfig>();
         _buffs = std::make_unique<BuffConfig>();
@@ -183,8 +171,6 @@ public:
             _control->DeinitModule();
         app.reset();
         _control.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(_folder, ec);
     }
 
     std::unique_ptr<engine::Application> app;
@@ -196,7 +182,7 @@ private:
         return false;
     }
 
-    std::filesystem::path _folder;
+    benchsupport::BenchFolder _folder{"bench-battle-skills"};
     std::unique_ptr<SkillConfig> _skills;
     std::unique_ptr<BuffConfig> _buffs;
     std::unique_ptr<GameControlModule> _control;

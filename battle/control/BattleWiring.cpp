@@ -1,5 +1,6 @@
 #include "battle/control/BattleWiring.h"
 
+#include "battle/animation/BattleAnimationHelper.h"
 #include "battle/buffs/BuffWorldHooks.h"
 #include "battle/roles/BaseEnemy.h"
 #include "battle/roles/PlayerMessages.h"
@@ -38,6 +39,7 @@ void BattleWiring::Install() {
     hooks.SummonBackUpWave = [] { SpawnEnemyModule::SummonBackUpWave(); };
     hooks.PlayerHealed = &PlayerHealed;
     BuffWorldHooks::Set(hooks);
+    SpawnEnemyHelper::SetCutScenePreloader(&BattleAnimationHelper::Preload);
 }
 
 void BattleWiring::Uninstall() {
@@ -46,4 +48,5 @@ void BattleWiring::Uninstall() {
     hooks.SummonBackUpWave = nullptr;
     hooks.PlayerHealed = nullptr;
     BuffWorldHooks::Set(hooks);
+    SpawnEnemyHelper::SetCutScenePreloader(nullptr);
 }

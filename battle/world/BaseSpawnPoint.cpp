@@ -47,8 +47,11 @@ SpawnPointData BaseSpawnPoint::ToData() const {
 void BaseSpawnPoint::Spawn() {
     _isSpawned = true;
     BaseEnemy* enemy = SpawnEnemyHelper::CreateEnemy(EnemyID, "Spawn point " + _guid);
-    if (!enemy)
+    if (!enemy) {
+        // Nothing to fight here: the wave must not wait for it.
+        SpawnEnemyModule::SpawnFailed(this);
         return;
+    }
     engine::SceneObject* object = enemy->GetSceneObject();
     const engine::Vector3 at = GetTransform().Position();
     // Lower enemies stand in front.

@@ -20,7 +20,8 @@ public:
     SpawnPointData ToData() const;
 
     // Takes a copy of the enemy's loaded template, places it under the battle layer and hands it
-    // to the spawning module. Marked spawned even when the enemy table has no row for it.
+    // to the spawning module. Marked spawned even when the enemy cannot be made; the module then
+    // counts it as killed.
     void Spawn();
     // Grants the loot, entry by entry.
     void GenerateLoot() const;

@@ -3,6 +3,7 @@
 #include "battle/animation/BattleAnimationModule.h"
 #include "battle/control/GameControlModule.h"
 #include "battle/roles/PlayerModule.h"
+#include "battle/world/BattleScene.h"
 #include "battle/world/ControllerModule.h"
 #include "engine/anim/ShakeOptions.h"
 #include "engine/anim/Tweens.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/Camera.h"
 #include "framework/core/GameCommon.h"
 
 namespace {
@@ -102,6 +104,14 @@ void MoveController::ResetPlayerMove() {
 void MoveController::ResetCamera() {
     if (MoveController* self = _instance)
         self->GetTransform().SetPosition({RESET_X, RESET_Y, RESET_Z});
+    // A zoom left by a cut-scene must not carry into the next level.
+    if (engine::Camera* camera = RigCamera())
+        camera->SetSize(BattleScene::CAMERA_SIZE);
+}
+
+engine::Camera* MoveController::RigCamera() {
+    MoveController* self = _instance;
+    return self ? self->GetSceneObject()->GetComponentInChildren<engine::Camera>(true) : nullptr;
 }
 
 void MoveController::ShakeCamera() {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class BoxCollider2D;
+class Camera;
 class Collider2D;
 } // namespace engine
 
@@ -38,8 +39,10 @@ public:
 
     // Forgets every held move button.
     static void ResetPlayerMove();
-    // Puts the rig back at (0, 0, -100).
+    // Puts the rig back at (0, 0, -100) and the camera back at its usual size.
     static void ResetCamera();
+    // The battle camera under the rig; null without a rig.
+    static engine::Camera* RigCamera();
     // The player was hurt: a short rotation shake and one vibration.
     static void ShakeCamera();
 

@@ -242,7 +242,7 @@ void SpawnEnemyModule::SpawnDead(BaseEnemy* spawn, bool destory) {
 
 void SpawnEnemyModule::OnSpawnDead(BaseEnemy* spawn, bool destory) {
     if (RemoveFrom(_targetEnemyPool, spawn))
-        CountStandardKill(spawn);
+        CountStandardKill(spawn->SpawnPoint(), true);
     else if (RemoveFrom(_backUpEnemyPool, spawn))
         CountBackUpKill();
     // The building's own death routine takes it down.
@@ -262,10 +262,17 @@ void SpawnEnemyModule::OnSpawnDead(BaseEnemy* spawn, bool destory) {
         object->SetActive(false);
 }
 
-void SpawnEnemyModule::CountStandardKill(BaseEnemy* spawn) {
+void SpawnEnemyModule::SpawnFailed(BaseSpawnPoint* point) {
+    SpawnEnemyModule* self = Instance();
+    // Reinforcements are not needed to win, and counting them would call a wave of nothing again
+    // at once; a building stands before any wave is fought.
+    if (self && point && !self->_isClearing && !point->IsBackUp() && !point->IsBuilding())
+        self->CountStandardKill(point, false);
+}
+
+void SpawnEnemyModule::CountStandardKill(BaseSpawnPoint* point, bool grantLoot) {
     ++_finishTargetCount;
-    BaseSpawnPoint* point = spawn->SpawnPoint();
-    if (point)
+    if (point && grantLoot)
         point->GenerateLoot();
     const bool air = _battleType == EnumBattleType::Air;
     // From the last to the first: a cleared air wave appends the next one, which is not visited.

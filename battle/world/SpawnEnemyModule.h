@@ -13,6 +13,7 @@ class SceneObject;
 }
 class BaseEnemy;
 class BaseRole;
+class BaseSpawnPoint;
 class BaseWave;
 class PlayerAttackBuildingMessage;
 class PlayerStepOnWaveTriggerMessage;
@@ -56,6 +57,9 @@ public:
 
     // An enemy died (or was seized): counted once, its loot granted, its waves told.
     static void SpawnDead(BaseEnemy* spawn, bool destory);
+    // A point's enemy could not be made (no row, no loaded template): a standard wave's point
+    // counts as killed, without loot, so that its wave can still be cleared and the level won.
+    static void SpawnFailed(BaseSpawnPoint* point);
     static void SpawnStandardWaveEnemy(BaseEnemy* enemy);
     static void SpawnBackUpWaveEnemy(BaseEnemy* enemy);
     // The reinforcements, when none is alive, without making them the wave being fought.
@@ -112,7 +116,7 @@ private:
 
     bool IsHalted() const;
     void OnSpawnDead(BaseEnemy* spawn, bool destory);
-    void CountStandardKill(BaseEnemy* spawn);
+    void CountStandardKill(BaseSpawnPoint* point, bool grantLoot);
     void CountBackUpKill();
     // Removes the enemy from the pool; a pass walking that pool keeps its place.
     bool RemoveFrom(EnemyPool& pool, const BaseEnemy* enemy);

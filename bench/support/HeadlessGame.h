@@ -11,12 +11,14 @@
 namespace benchsupport {
 
 // The whole game, headless, started from its boot scene on the given data folder with the
-// real content, analytics kept in memory; null when the application does not start.
-inline std::unique_ptr<engine::Application> StartHeadlessGame(const std::string& dataDir) {
+// given content (the real content when none is named), analytics kept in memory; null when the
+// application does not start.
+inline std::unique_ptr<engine::Application> StartHeadlessGame(const std::string& dataDir,
+                                                              const std::string& contentDir = {}) {
     engine::AppOptions options;
     options.headless = true;
     options.dataDir = dataDir;
-    options.contentDir = std::string(GAME_SOURCE_DIR) + "/content";
+    options.contentDir = contentDir.empty() ? std::string(GAME_SOURCE_DIR) + "/content" : contentDir;
     auto application = std::make_unique<engine::Application>(options);
     if (!application->Init())
         return nullptr;

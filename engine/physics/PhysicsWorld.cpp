@@ -73,6 +73,8 @@ void PhysicsWorld::Unregister(Collider2D* c) {
     const size_t i = static_cast<size_t>(index);
     // Its layer's set may still point at its shape copy: it is rebuilt before anything reads it.
     _dirtyLayers |= 1u << _proxies[i].layer;
+    if (_proxyShapes[i].copy)
+        _spareShapes.push_back(std::move(_proxyShapes[i].copy));
     _proxies[i] = _proxies.back();
     _proxyShapes[i] = std::move(_proxyShapes.back());
     _proxies[i].collider->_proxy = index;
@@ -101,8 +103,12 @@ const ColliderShape* PhysicsWorld::Snapshot(Collider2D& c) {
         return nullptr;
     detail::ProxyShape& s = _proxyShapes[static_cast<size_t>(c._proxy)];
     if (!s.copy || s.serial != c._shapeSerial) {
-        if (!s.copy)
+        if (!s.copy && !_spareShapes.empty()) {
+            s.copy = std::move(_spareShapes.back());
+            _spareShapes.pop_back();
+        } else if (!s.copy) {
             s.copy = std::make_unique<ColliderShape>();
+        }
         s.copy->Assign(c._shape);
         s.serial = c._shapeSerial;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -171,6 +172,9 @@ private:
     PhysicsLayers _layers;
     std::vector<detail::Proxy> _proxies;          // by the colliders' _proxy
     std::vector<detail::ProxyShape> _proxyShapes; // beside _proxies
+    // Shape copies of unregistered colliders, kept for the next ones: pooled objects leave and
+    // come back every frame, and must not allocate each time.
+    std::vector<std::unique_ptr<ColliderShape>> _spareShapes;
     LayerSets _layerSets;
     uint32_t _dirtyLayers = 0;
     // The masks queries used lately, each with its index.

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "battle/control/BattleComponents.h"
+#include "battle/skills/ISkillTarget.h"
 #include "enemies/EnemyComponents.h"
+#include "enemies/base/BossBase.h"
 #include "enemies/building/BuildingEnemy.h"
 #include "enemies/formations/GroupEnemy.h"
 #include "enemies/formations/SiblingEnemy.h"
@@ -117,6 +119,10 @@ TEST_F(ShippedEnemiesTest, EveryMadeTemplateIsItsRowsKindHittableAndDressedForIt
                 << "its member row";
             continue;
         }
+        // A boss made of parts is hit through its parts: it has no body of its own.
+        if (const auto* compound = dynamic_cast<const ISkillTarget*>(object->GetComponent<BaseEnemy>());
+            compound && compound->SkillTargetKind() == EnumSkillTargetKind::Compound)
+            continue;
         engine::SceneObject* hit = object->FindDeep("HitCollider");
         ASSERT_NE(hit, nullptr);
         EXPECT_EQ(hit->Layer(), engine::Physics2D::NameToLayer("HitCollider"));
@@ -136,8 +142,9 @@ TEST_F(ShippedEnemiesTest, EveryMadeTemplateIsItsRowsKindHittableAndDressedForIt
             ASSERT_NE(played, nullptr) << animation;
             EXPECT_NE(data->FindAnimation(played->AnimationName), nullptr) << played->AnimationName;
         }
-        if (row.EnemyType != 6) {
+        if (row.EnemyType != 6 && !object->GetComponent<BossBase>()) {
             // Hit rests the skeleton at 180 degrees about the vertical axis: the art is drawn for it.
+            // Bosses mirror theirs their own way.
             const engine::Vector3 rest = skeletons.front()->GetTransform().LocalEulerAngles();
             EXPECT_NEAR(std::fabs(rest.y), 180, 0.01f);
         }

@@ -121,13 +121,14 @@ TEST(ValidateContentCommandTest, ReadsEveryLevelFileAndHoldsTheLevelRowsToThem) 
          1,
          {"error: LevelData/1002.json: no battle layer (\"B_Lay\")"},
          1},
-        {"an enemy the table lacks is a warning",
+        {"an enemy the table lacks names the level file, the wave and the spawn point",
          "LevelData/1002.json",
          airLevel(999999),
          false,
-         0,
-         {"warning: LevelData/1002.json: B_Lay.0.S_Da.0: \"SE_ID\" 999999: no row in "
-          "Config/EnemyTemplate.json\n"},
+         1,
+         {"error: LevelData/1002.json: B_Lay.0.S_Da.0: wave 1, spawn point \"a-1\": \"SE_ID\" 999999: no "
+          "row in Config/EnemyTemplate.json\n",
+          "validate_content: 1 error(s)"},
          1},
         // Files come a chapter at a time: one with none yet is a warning, not one error per row.
         {"a chapter with no level file yet",

@@ -327,3 +327,40 @@ sfx("Sound5332", [  # a boss goes down: a long rumbling blast
 sfx("Sound5333", [  # a med pack is picked up: a quick rising chime
     {"waveform": "sine", "notes": [["C6", 0.07], ["E6", 0.07], ["G6", 0.07], ["C7", 0.2]], "volume": PLUCK, "gain": 0.35},
     {"waveform": "triangle", "notes": [["C5", 0.07], ["E5", 0.07], ["G5", 0.07], ["C6", 0.2]], "volume": PLUCK, "gain": 0.25}])
+sfx("Sound5440", [  # the winged boss dashes: a rising buzz that tears past
+    {"waveform": "saw", "length": 0.45, "pitch": sweep(90, 260), "tremolo": {"rate": 38, "depth": 0.6},
+     "volume": {"attack": 0.03, "decay": 0.2, "sustain": 0.6, "release": 0.15}, "gain": 0.3},
+    {"waveform": "noise", "length": 0.4, "pitch": sweep(800, 4000),
+     "volume": {"attack": 0.05, "decay": 0.2, "sustain": 0.4, "release": 0.12}, "gain": 0.2}])
+sfx("Sound5441", [  # the winged boss opens its pods: two wet chirps
+    {"waveform": "square", "duty": 0.3, "notes": [["E5", 0.08], ["rest", 0.06], ["A5", 0.1]], "volume": PLUCK, "gain": 0.22},
+    {"waveform": "sine", "length": 0.3, "pitch": sweep(300, 120), "volume": hit_env(0.3), "gain": 0.25}])
+sfx("Sound5410", [  # a twin snaps its jaws: a dry clack with a low thud
+    {"waveform": "noise", "length": 0.09, "pitch": sweep(5000, 1500), "volume": hit_env(0.09), "gain": 0.3},
+    {"waveform": "square", "duty": 0.4, "length": 0.12, "pitch": sweep(420, 160), "volume": hit_env(0.12), "gain": 0.18},
+    {"waveform": "sine", "length": 0.14, "pitch": sweep(150, 60), "volume": hit_env(0.14), "gain": 0.3}])
+sfx("Sound5411", [  # a twin spits fire: a wet pop that falls away
+    {"waveform": "saw", "length": 0.16, "pitch": sweep(700, 240), "volume": hit_env(0.16), "gain": 0.2},
+    {"waveform": "noise", "length": 0.12, "pitch": sweep(2400, 600), "volume": hit_env(0.12), "gain": 0.22}])
+sfx("Sound5412", [  # the head rams its brother: a heavy crunch
+    {"waveform": "noise", "length": 0.5, "pitch": sweep(2000, 100), "volume": hit_env(0.45), "gain": 0.45},
+    {"waveform": "sine", "length": 0.4, "pitch": sweep(110, 35), "volume": hit_env(0.4), "gain": 0.4},
+    {"waveform": "square", "duty": 0.5, "delay": 0.06, "length": 0.18, "pitch": sweep(260, 80), "volume": hit_env(0.18), "gain": 0.12}])
+sfx("Sound5413", [  # the twins merge: a swelling two-voice roar
+    {"waveform": "saw", "length": 1.8, "pitch": sweep(70, 140), "tremolo": {"rate": 12, "depth": 0.5},
+     "volume": {"attack": 0.4, "decay": 0.5, "sustain": 0.6, "release": 0.6}, "gain": 0.28},
+    {"waveform": "square", "duty": 0.3, "length": 1.8, "pitch": sweep(105, 210), "tremolo": {"rate": 9, "depth": 0.4},
+     "volume": {"attack": 0.4, "decay": 0.5, "sustain": 0.5, "release": 0.6}, "gain": 0.14},
+    {"waveform": "noise", "delay": 1.2, "length": 0.7, "pitch": sweep(3000, 200), "volume": hit_env(0.7), "gain": 0.2}])
+sfx("Sound5420", [  # the glutton's fist lands: a meaty thump with a slap on top
+    {"waveform": "sine", "length": 0.22, "pitch": sweep(160, 45), "volume": hit_env(0.22), "gain": 0.45},
+    {"waveform": "noise", "length": 0.08, "pitch": sweep(3500, 800), "volume": hit_env(0.08), "gain": 0.25},
+    {"waveform": "square", "duty": 0.5, "length": 0.1, "pitch": sweep(240, 90), "volume": hit_env(0.1), "gain": 0.12}])
+sfx("Sound5421", [  # the glutton calls the food: a wobbly dinner-bell ding-dong
+    {"waveform": "triangle", "notes": [["G5", 0.14], ["E5", 0.22]], "tremolo": {"rate": 7, "depth": 0.3}, "volume": PLUCK, "gain": 0.3},
+    {"waveform": "sine", "notes": [["G6", 0.14], ["E6", 0.22]], "volume": PLUCK, "gain": 0.15}])
+sfx("Sound5422", [  # the fridge blasts: a cold hiss with a low hum under it
+    {"waveform": "noise", "length": 0.6, "pitch": sweep(6000, 1500),
+     "volume": {"attack": 0.02, "decay": 0.2, "sustain": 0.5, "release": 0.3}, "gain": 0.3},
+    {"waveform": "saw", "length": 0.5, "pitch": sweep(110, 70), "tremolo": {"rate": 20, "depth": 0.5},
+     "volume": {"attack": 0.02, "decay": 0.2, "sustain": 0.5, "release": 0.2}, "gain": 0.15}])

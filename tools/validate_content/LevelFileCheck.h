@@ -18,8 +18,8 @@
 // Reads every level file with the game's own reader, which the table validator below the battle
 // layer cannot reach. A file that does not read is reported with the reader's place and key. Once
 // the level folder exists, a level row with no file is an error in a chapter that has level files
-// and one warning for a chapter that has none yet. A spawn of an enemy the enemy table lacks is a
-// warning.
+// and one warning for a chapter that has none yet. A spawn of an enemy the enemy table lacks is an
+// error naming the wave and the spawn point: the game would spawn nothing there.
 class LevelFileCheck {
 public:
     static constexpr const char* FOLDER = "LevelData";
@@ -41,7 +41,7 @@ public:
                 files.push_back(it->path());
         std::sort(files.begin(), files.end()); // stable report order
         for (const fs::path& path : files)
-            CheckFile(path, enemies.get(), errors, warnings);
+            CheckFile(path, enemies.get(), errors);
         CheckLevelRows(errors, warnings);
     }
 
@@ -61,7 +61,7 @@ private:
     }
 
     void CheckFile(const std::filesystem::path& path, const BaseConfig* enemies,
-                   std::vector<engine::Problem>& errors, std::vector<engine::Problem>& warnings) const {
+                   std::vector<engine::Problem>& errors) const {
         std::error_code error;
         const std::string file = std::filesystem::relative(path, _contentDir, error).generic_string();
         engine::Result<std::string> text = ConfigLoader::ReadFile(path.string());
@@ -81,15 +81,16 @@ private:
         if (enemies == nullptr)
             return;
         const std::string enemyFile = ConfigLoader::FileNameOf(*enemies);
-        auto checkEnemy = [&](const SpawnPointData& spawn, const std::string& where) {
-            if (spawn.spawnEnemyId != 0 && !enemies->HasIntKey(spawn.spawnEnemyId))
-                warnings.push_back(engine::Problem("\"SE_ID\" " + std::to_string(spawn.spawnEnemyId) +
-                                                       ": no row in " + enemyFile,
-                                                   file, where));
-        };
         const std::vector<WaveData>& waves = level->battleLayer->waves;
         for (size_t w = 0; w < waves.size(); ++w) {
             const std::string wave = "B_Lay." + std::to_string(w);
+            auto checkEnemy = [&](const SpawnPointData& spawn, const std::string& where) {
+                if (spawn.spawnEnemyId != 0 && !enemies->HasIntKey(spawn.spawnEnemyId))
+                    errors.push_back(engine::Problem(
+                        "wave " + std::to_string(waves[w].index) + ", spawn point \"" + spawn.spawnGuid +
+                            "\": \"SE_ID\" " + std::to_string(spawn.spawnEnemyId) + ": no row in " + enemyFile,
+                        file, where));
+            };
             if (waves[w].buildingSpawn)
                 checkEnemy(*waves[w].buildingSpawn, wave + ".B_S");
             for (size_t s = 0; s < waves[w].spawnData.size(); ++s)

@@ -60,8 +60,8 @@ std::string Text(float value) {
     return buffer;
 }
 
-json Tran(float x, float y) {
-    return {{"l_Pos", {{"x", Text(x)}, {"y", Text(y)}, {"z", "0.00"}}},
+json Tran(float x, float y, float z = 0) {
+    return {{"l_Pos", {{"x", Text(x)}, {"y", Text(y)}, {"z", Text(z)}}},
             {"l_Sca", {{"x", "1.00"}, {"y", "1.00"}, {"z", "1.00"}}},
             {"l_Rot", {{"x", "0.00"}, {"y", "0.00"}, {"z", "0.00"}}}};
 }
@@ -312,6 +312,40 @@ TEST_F(ParallaxTest, EachKindFollowsTheCameraByItsShareDriftsAndRepeats) {
             EXPECT_NEAR(rock->GetTransform().Position().x, c.expected.x + 1, EPSILON);
             EXPECT_NEAR(rock->GetTransform().Position().y, c.expected.y + 2, EPSILON);
         }
+    }
+}
+
+// A strip set back in depth keeps its z through every jump, on either axis.
+TEST_F(ParallaxTest, ARepeatingStripKeepsItsDepthWhenItJumps) {
+    struct Case {
+        const char* name;
+        bool horizontal;
+        bool vertical;
+        engine::Vector2 camera;
+        engine::Vector2 expected;
+    };
+    const Case cases[] = {
+        {"sideways", true, false, {25, 0}, {30, 0}},
+        {"upwards", false, true, {0, 5}, {0, 6}},
+        {"both at once", true, true, {25, -5}, {30, -6}},
+    };
+    constexpr float DEPTH = 7.5f;
+    OpenTestContent();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameControlModule::ClearLevel();
+        _camera->GetTransform().SetPosition({0, 0, -100});
+        json layer = SpriteLayer(ParallaxLayer::TYPE, {0, 0}, {}, c.horizontal, c.vertical);
+        layer["Tran"] = Tran(0, 0, DEPTH);
+        LoadTestLevel(Layers({layer}));
+        BaseParallaxLayer* strip = Layer(0);
+        ASSERT_NE(strip, nullptr);
+        ASSERT_NEAR(strip->GetTransform().Position().z, DEPTH, EPSILON);
+        MoveCamera(c.camera);
+        const engine::Vector3 at = strip->GetTransform().Position();
+        EXPECT_NEAR(at.x, c.expected.x, EPSILON);
+        EXPECT_NEAR(at.y, c.expected.y, EPSILON);
+        EXPECT_NEAR(at.z, DEPTH, EPSILON);
     }
 }
 

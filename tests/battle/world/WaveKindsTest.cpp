@@ -196,6 +196,58 @@ TEST_F(WaveKindsTest, APointWhoseEnemyHasNoRowSpawnsNothingAndCountsAsSpawned) {
     EXPECT_EQ(SpawnEnemyModule::SpawnedCount(), 0u);
 }
 
+// A point whose enemy has no row counts as killed, without its loot, so the level is still won.
+TEST_F(WaveKindsTest, APointWhoseEnemyHasNoRowCountsAsKilledAndTheLevelIsStillWon) {
+    struct Case {
+        const char* name;
+        EnumBattleType battle;
+        std::vector<WaveData> waves;
+        int kills;
+        int coins;
+    };
+    auto wave = [](Kind kind, int index, std::vector<int> enemies, bool endWave) {
+        WaveData data = Wave(kind, index, {}, endWave);
+        for (size_t i = 0; i < enemies.size(); ++i)
+            data.spawnData.push_back(Point(0.02f * static_cast<float>(i), {{1001, 3}}, enemies[i]));
+        return data;
+    };
+    // The ground level's second wave is never triggered: it gives the level something to load.
+    const Case cases[] = {
+        {"air: beside a real enemy", EnumBattleType::Air,
+         {wave(Kind::AirWave, 1, {NO_ROW_ENEMY, ENEMY, NO_ROW_ENEMY}, true)}, 3, 3},
+        {"air: a wave of none passes to the next", EnumBattleType::Air,
+         {wave(Kind::AirWave, 1, {NO_ROW_ENEMY}, false), wave(Kind::AirWave, 2, {ENEMY}, true)}, 2, 3},
+        {"ground: an end wave of none", EnumBattleType::Ground,
+         {wave(Kind::GroundWave, 1, {NO_ROW_ENEMY, NO_ROW_ENEMY}, true), wave(Kind::GroundWave, 2, {ENEMY}, false)},
+         2, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load(c.battle, c.waves);
+        const int settled = Settlements();
+        testsupport::ExpectErrors expected{{"no enemy row 99"}};
+        GameControlModule::StartBattle();
+        // The player kills whatever stands.
+        for (int frame = 0; frame < 10; ++frame) {
+            Tick();
+            const SpawnEnemyModule::EnemyPool standing = *SpawnEnemyModule::TargetEnemies();
+            for (const auto& ref : standing)
+                if (auto* enemy = static_cast<TestEnemy*>(ref.Get()))
+                    enemy->Die();
+        }
+        EXPECT_TRUE(expected.HasError({"no enemy row 99"}));
+        EXPECT_TRUE(SpawnEnemyModule::IsEndWaveFinish());
+        EXPECT_EQ(Settlements(), settled + 1);
+        EXPECT_EQ(SpawnEnemyModule::FinishTargetCount(), c.kills);
+        const GameControlModule::LootMap reward =
+            c.coins ? GameControlModule::LootMap{{CurrencyDefine::Coin, c.coins}} : GameControlModule::LootMap{};
+        EXPECT_EQ(GameControlModule::LevelReward(), reward) << "only a real kill grants loot";
+        SpawnEnemyModule::ClearLevel();
+        GameControlModule::ClearLevel();
+        Frame();
+    }
+}
+
 // What holds the waves and enemies still, and how it is lifted.
 class WaveHaltTest : public WaveTest {
 public:

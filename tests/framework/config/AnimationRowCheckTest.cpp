@@ -48,9 +48,20 @@ protected:
         }
         _folder.Write("Config/TentacleTemplate.json", tentacles.dump());
         nlohmann::json buffs = ReadJson("Config/BuffTemplate.json");
-        for (auto& row : buffs)
+        for (auto& row : buffs) {
             row["Effect"] = 0;
+            // Spawners (4, 15) spawn the one enemy of this world.
+            if (row["BuffType"] == 4 || row["BuffType"] == 15)
+                row["Param1"] = "2001";
+        }
         _folder.Write("Config/BuffTemplate.json", buffs.dump());
+        // The real cut-scenes stay without the boss animations and effects of the real tables.
+        nlohmann::json scripts = ReadJson("Config/PerformanceScriptTemplate.json");
+        for (auto& row : scripts) {
+            row["BossAnimation"] = 0;
+            row["Effect"] = 0;
+        }
+        _folder.Write("Config/PerformanceScriptTemplate.json", scripts.dump());
     }
 
     // Rows whose ID is in the table take the given members; the others are added.

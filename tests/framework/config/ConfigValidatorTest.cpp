@@ -80,7 +80,16 @@ protected:
         _folder.Write("Config/EnemyTemplate.json",
                       R"([{"ID": 2001, "Skill": 6001, "Address": "Enemies/Slime", "SibingID": "2001"}])");
         _folder.Write("Enemies/Slime.json", R"({"name": "Slime"})");
+        // The real buffs stay; those that spawn enemies spawn the one enemy of this world.
+        nlohmann::json buffs = nlohmann::json::parse(
+            engine::ReadWholeFile(_folder.Path() + "/Config/BuffTemplate.json").Value());
+        for (auto& row : buffs)
+            if (row["BuffType"] == SPAWNER_BUFF || row["BuffType"] == BATCH_SPAWNER_BUFF)
+                row["Param1"] = "2001";
+        _folder.Write("Config/BuffTemplate.json", buffs.dump());
     }
+    static constexpr int SPAWNER_BUFF = 4;
+    static constexpr int BATCH_SPAWNER_BUFF = 15;
 
     ConfigValidator Run(bool strict = false) {
         ConfigValidatorOptions options;
