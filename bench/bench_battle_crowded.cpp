@@ -4,8 +4,8 @@
 // flying down) and every module ticking; nothing is drawn. Enemies and the player are kept from
 // dying (healed every frame, and no kind blows itself up), so the crowd stays whole. Timed as whole frames. Targets: under 1.5 ms a frame on one
 // core, and no heap allocation per frame once running (the "allocs/frame" counter).
-// Beside it, the engine's raw collision frame for the same colliders: the projectiles' batched
-// overlap query and the physics world's sync and contact pass, nothing else.
+// Beside it ("raw_collision_ms"), the engine's raw collision frame for the same colliders: the
+// projectiles' batched overlap query and the physics world's sync and contact pass, nothing else.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -61,6 +61,8 @@ constexpr int MAX_FRAMES = 1000;
 // Every pool has grown to its high-water mark: projectiles and effects of every row, some of them
 // still ending while their replacements fly, have come and gone many times.
 constexpr int WARM_FRAMES = 1800;
+// Frames after the timed ones whose collision work alone is timed.
+constexpr int RAW_FRAMES = 60;
 // Health no crowd of projectiles can take in a frame, given back every frame. A rammed enemy
 // takes the player's full health, so the player's is kept at 1; the player takes the enemy's.
 constexpr int UNHURT_ENEMY = 1000000;
@@ -268,6 +270,33 @@ size_t AliveEnemies() {
     return alive;
 }
 
+// The engine's raw collision work of one frame of the battle, in milliseconds: the batched
+// overlap query of the live projectiles' attack colliders and the physics world's sync and
+// contact pass, over the same colliders, timed after a whole frame has moved them.
+double RawCollisionMs(Battle& battle, int frames, double& colliders, double& hits) {
+    constexpr size_t PER = 5; // results a projectile, as the projectile module asks
+    std::vector<engine::Collider2D*> attack;
+    attack.reserve(PROJECTILES * 2);
+    std::vector<engine::Collider2D*> results(PROJECTILES * 2 * PER);
+    std::vector<int> counts(PROJECTILES * 2);
+    double seconds = 0;
+    long long found = 0;
+    size_t asked = 0;
+    for (int frame = 0; frame < frames; ++frame) {
+        battle.app->Step();
+        battle.LiveAttackColliders(attack);
+        asked += attack.size();
+        engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
+        const auto start = std::chrono::steady_clock::now();
+        found += world.OverlapColliders(attack, BulletModule::HitFilter(), results, PER, counts);
+        world.Step();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    colliders = static_cast<double>(asked) / frames;
+    hits = static_cast<double>(found) / frames;
+    return seconds * 1000 / frames;
+}
+
 void CrowdedBattleFrame(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
     Battle battle;
@@ -290,39 +319,12 @@ void CrowdedBattleFrame(benchmark::State& state) {
     state.counters["enemies_min"] = static_cast<double>(fewestEnemies);
     // After the frame's launches: the ones that ended during the frame are made up at its start.
     state.counters["projectiles_min"] = static_cast<double>(fewestProjectiles);
+    double colliders = 0, hits = 0;
+    state.counters["raw_collision_ms"] = RawCollisionMs(battle, RAW_FRAMES, colliders, hits);
+    state.counters["raw_colliders"] = colliders;
+    state.counters["raw_hits"] = hits;
 }
-BENCHMARK(CrowdedBattleFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The same battle; each iteration times only the collision work of one of its frames.
-void CrowdedBattleRawCollision(benchmark::State& state) {
-    engine::Log::SetConsoleEnabled(false);
-    Battle battle;
-    if (!battle.Start(state))
-        return;
-    constexpr size_t PER = 5; // results a projectile, as the projectile module asks
-    std::vector<engine::Collider2D*> colliders;
-    colliders.reserve(PROJECTILES * 2);
-    std::vector<engine::Collider2D*> results(PROJECTILES * 2 * PER);
-    std::vector<int> counts(PROJECTILES * 2);
-    long long hits = 0;
-    size_t asked = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        battle.app->Step();
-        battle.LiveAttackColliders(colliders);
-        asked += colliders.size();
-        state.ResumeTiming();
-        engine::PhysicsWorld& world = engine::PhysicsWorld::Get();
-        hits += world.OverlapColliders(colliders, BulletModule::HitFilter(), results, PER, counts);
-        world.Step();
-    }
-    const auto perFrame = [](double total) {
-        return benchmark::Counter(total, benchmark::Counter::kAvgIterations);
-    };
-    state.counters["colliders/frame"] = perFrame(static_cast<double>(asked));
-    state.counters["hits/frame"] = perFrame(static_cast<double>(hits));
-}
-BENCHMARK(CrowdedBattleRawCollision)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(CrowdedBattleFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

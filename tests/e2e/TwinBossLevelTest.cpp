@@ -1,15 +1,20 @@
 // The twin boss's test level, played whole by the autoplay bots from a copy of the game's
 // content with the level added: a bot that fights wins it, a player who does nothing loses it.
+// The boss's entrance and death cut-scenes play in the run; BOSS_TEST_SHOTS names a folder for a
+// mid-fight picture.
 #include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "tests/engine/core/CoreTestSupport.h"
+#include "tests/e2e/BossCutSceneWatch.h"
 #include "tools/autoplay/AutoplayRun.h"
 
 namespace {
 
+// Battle seconds into the fight of the saved picture.
+constexpr double SHOT_AT = 20;
 constexpr int LEVEL = 9211;
 
 TEST(TwinBossLevel, TheSimpleBotBeatsTheTwinsAndTheIdleBotLosesToThem) {
@@ -32,10 +37,20 @@ TEST(TwinBossLevel, TheSimpleBotBeatsTheTwinsAndTheIdleBotLosesToThem) {
         run.game.seed = 7;
         run.level = LEVEL;
         run.bot = c.bot;
+        e2e::BossCutSceneWatch watch;
+        watch.Attach(run);
+        const bool wins = c.result == EnumGameResult::Win;
+        if (wins) {
+            run.screenshot = e2e::BossShotFile("twin");
+            run.shotAt = SHOT_AT;
+        }
         run.maxSeconds = 400;
         const autoplay::RunResult played = autoplay::RunLevel(run);
         ASSERT_TRUE(played.failure.empty()) << played.failure;
         EXPECT_EQ(played.result, c.result) << autoplay::FormatLine(played);
+        // The entrance plays before the first hit; the death scene only for a boss that died.
+        EXPECT_EQ(watch.entranceScenes, 1);
+        EXPECT_EQ(watch.deathScenes, wins ? 1 : 0);
     }
 }
 

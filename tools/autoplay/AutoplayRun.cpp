@@ -131,6 +131,8 @@ RunResult RunLevel(const RunOptions& options) {
             bot->Tick();
         game.Step();
         ++out.frames;
+        if (options.onFrame)
+            options.onFrame();
         const double seconds = GameControlModule::BattleTime();
         AliveEnemyList::GetAliveEnemies(enemies);
         out.peakEnemies = std::max(out.peakEnemies, static_cast<int>(enemies.size()));

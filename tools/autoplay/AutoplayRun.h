@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "battle/control/EnumGameResult.h"
@@ -15,6 +16,8 @@ struct RunOptions {
     double maxSeconds = 600; // of battle time
     std::string screenshot;  // written at shotAt seconds of battle time, when named
     double shotAt = 0;
+    // Called after every battle frame, for a caller that watches the fight as it goes.
+    std::function<void()> onFrame;
 };
 
 struct RunResult {
