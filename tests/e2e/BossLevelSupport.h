@@ -4,11 +4,15 @@
 // gone. The boss's health is read from the messages its health bar listens to, so every boss
 // is watched the same way, whatever part of it takes the hits.
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "battle/animation/BattleAnimationModule.h"
 #include "battle/control/BattleMessages.h"
 #include "battle/control/GameControlModule.h"
+#include "tests/engine/core/CoreTestSupport.h"
 #include "tools/autoplay/AutoplayRun.h"
 
 namespace e2e {
@@ -66,6 +70,48 @@ inline std::string BossShotFile(const std::string& name) {
     if (!folder || !*folder)
         return {};
     return std::string(folder) + "/" + name + ".png";
+}
+
+// Plays a boss's test level (tests/fixtures/LevelData/<level>.json, added to a copy of the game's
+// content) whole with the autoplay bots: the simple bot wins it and the idle bot loses it; both
+// runs see the entrance cut-scene, the win also the death one. With BOSS_TEST_SHOTS set, the win
+// keeps a picture 20 s into the fight under the boss's name.
+inline void ExpectBossLevelWonAndLost(int level, const std::string& shotName, double maxSeconds) {
+    constexpr double SHOT_AT = 20;
+    coretest::TempDir content;
+    namespace fs = std::filesystem;
+    fs::copy(coretest::ContentDir(), content.Path(), fs::copy_options::recursive);
+    const std::string file = std::to_string(level) + ".json";
+    fs::copy_file(std::string(GAME_SOURCE_DIR) + "/tests/fixtures/LevelData/" + file,
+                  fs::path(content.Path()) / "LevelData" / file);
+    const struct {
+        const char* bot;
+        EnumGameResult result;
+    } cases[] = {{"simple", EnumGameResult::Win}, {"idle", EnumGameResult::Lose}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bot);
+        coretest::TempDir data;
+        autoplay::RunOptions run;
+        run.game.dataDir = data.Path();
+        run.game.contentDir = content.Path();
+        run.game.seed = 7;
+        run.level = level;
+        run.bot = c.bot;
+        run.maxSeconds = maxSeconds;
+        BossCutSceneWatch watch;
+        watch.Attach(run);
+        const bool wins = c.result == EnumGameResult::Win;
+        if (wins) {
+            run.screenshot = BossShotFile(shotName);
+            run.shotAt = SHOT_AT;
+        }
+        const autoplay::RunResult played = autoplay::RunLevel(run);
+        ASSERT_TRUE(played.failure.empty()) << played.failure;
+        EXPECT_EQ(played.result, c.result) << autoplay::FormatLine(played);
+        // The entrance plays before the first hit; the death scene only for a boss that died.
+        EXPECT_EQ(watch.entranceScenes, 1);
+        EXPECT_EQ(watch.deathScenes, wins ? 1 : 0);
+    }
 }
 
 } // namespace e2e
