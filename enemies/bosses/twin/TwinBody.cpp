@@ -34,15 +34,6 @@ void TwinBody::Deinitialize() {
     DeinitializeSibling();
 }
 
-void TwinBody::UpdateByModule() {
-    if (_animationController)
-        _animationController->UpdateByModule();
-    AI();
-    for (const auto& skill : _skillBases)
-        if (skill)
-            skill->UpdateByModule();
-}
-
 void TwinBody::AI() {
     TwinBoss* boss = Boss();
     if (!boss || boss->CurrentPhase() == BossPhase::CloseCombat)

@@ -14,7 +14,6 @@ public:
     void ReadFields(const engine::FieldReader& fields) override;
     void Initialize() override;
     void Deinitialize() override;
-    void UpdateByModule() override;
     void AI() override;
     void GetDamage(DamageResult damageResult) override;
 

@@ -62,17 +62,6 @@ bool TwinCombined::IsBossAlive() const {
     return !boss || !boss->IsDead();
 }
 
-void TwinCombined::UpdateByModule() {
-    if (_animationController)
-        _animationController->UpdateByModule();
-    if (!IsBossAlive())
-        return;
-    AI();
-    for (const auto& skill : _skillBases)
-        if (skill)
-            skill->UpdateByModule();
-}
-
 void TwinCombined::StartCombined() {
     _currentPhase = Phase::CombinedTransfer;
     if (const EnemyTemplate* row = GetEnemyTemplate())

@@ -22,7 +22,6 @@ public:
     void ReadFields(const engine::FieldReader& fields) override;
     void Initialize() override;
     void Deinitialize() override;
-    void UpdateByModule() override;
     void AI() override;
     void GetDamage(DamageResult damageResult) override;
     void StartCombined() override;
@@ -51,6 +50,7 @@ protected:
 private:
     void MoveToStun();
     bool IsBossAlive() const;
+    bool IsActing() const override { return IsBossAlive(); }
 
     Phase _currentPhase = Phase::Undefined;
     engine::Vector3 _preparePos{};

@@ -41,15 +41,6 @@ void TwinHead::Deinitialize() {
     _buffs = nullptr;
 }
 
-void TwinHead::UpdateByModule() {
-    if (_animationController)
-        _animationController->UpdateByModule();
-    AI();
-    for (const auto& skill : _skillBases)
-        if (skill)
-            skill->UpdateByModule();
-}
-
 void TwinHead::AI() {
     TwinBoss* boss = Boss();
     if (!boss || boss->CurrentPhase() == BossPhase::CloseCombat)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/buffs/BuffContainer.h"
+#include "battle/animation/AnimationController.h"
 #include "battle/roles/PlayerModule.h"
 #include "battle/skills/SkillBase.h"
 #include "enemies/bosses/twin/TwinBoss.h"
@@ -123,4 +124,15 @@ void TwinSibling::MatchLengths(std::vector<engine::Vector3>& a, std::vector<engi
     const size_t n = std::min(a.size(), b.size());
     a.resize(n);
     b.resize(n);
+}
+
+void TwinSibling::UpdateByModule() {
+    if (_animationController)
+        _animationController->UpdateByModule();
+    if (!IsActing())
+        return;
+    AI();
+    for (const auto& skill : _skillBases)
+        if (skill)
+            skill->UpdateByModule();
 }

@@ -24,6 +24,9 @@ public:
     // The base step, then the orbit radius is the distance to the player centre.
     void Initialize() override;
     bool IsDead() const override;
+    // A part's own frame: its animation, then, while it acts, its moves and skills. The owner
+    // drives the part's phases; no cut-scene or buff gate of the lone boss applies.
+    void UpdateByModule() override;
 
     virtual void TryUseSkill(int index);
     virtual void StartOwnPhase() {}
@@ -36,6 +39,8 @@ public:
     void SetRoundRadius(float radius) { _roundRadius = radius; }
 
 protected:
+    // Whether the part moves and uses its skills this frame.
+    virtual bool IsActing() const { return true; }
     // Buffs, animation with idle, skills to Skill3, shoot points when asked, attack collider, stats.
     void InitializeSibling(bool withShootPoints);
     // Ends the role, kills the flash.
