@@ -127,6 +127,9 @@ private:
     engine::Ref<engine::Object> _casterLife;
     bool _casterIsObject = false;
     bool _isInModule = false;
+    // Its places in the module's list and in the frame's overlap batch, so leaving is O(1).
+    int _moduleSlot = -1;
+    int _askSlot = -1;
     double _flightTime = 0;
     double _clock = 0; // the next tick's reading
 };

@@ -41,7 +41,8 @@ engine::SceneObject* BattleScene::Build() {
     start->SetActive(false);
 
     engine::SceneObject::Create(SCENE_LAYER, root);
-    engine::SceneObject::Create(BATTLE_LAYER, root);
+    // Roles, projectiles and effects come and go by the hundred a frame; their order means nothing.
+    engine::SceneObject::Create(BATTLE_LAYER, root)->SetChildOrderFree();
     return root;
 }
 

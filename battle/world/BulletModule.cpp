@@ -30,12 +30,16 @@ BulletModule::~BulletModule() {
     if (Instance() != this)
         return;
     for (BaseFlyObject* bullet : _bulletObjects)
-        bullet->_isInModule = false;
+        if (bullet) {
+            bullet->_isInModule = false;
+            bullet->_moduleSlot = -1;
+        }
 }
 
 void BulletModule::InitModule() {
     _bulletObjects.clear();
-    for (auto* list : {&_bulletObjects, &_ticked, &_asking, &_clearing})
+    _holes = 0;
+    for (auto* list : {&_bulletObjects, &_asking, &_clearing})
         list->reserve(RESERVED_BULLETS);
     _queryColliders.reserve(RESERVED_BULLETS);
     _results.reserve(RESERVED_BULLETS * BaseFlyObject::OVERLAP_RESULTS);
@@ -59,22 +63,28 @@ bool BulletModule::IsHalted() {
 }
 
 void BulletModule::Update() {
-    if (IsHalted() || _bulletObjects.empty())
+    // Squeezed before the walk, so the walk and its launches see a whole list.
+    Compact();
+    if (IsHalted() || LiveCount() == 0)
         return;
     const bool playerSkill = PlayerModule::IsUsingSkill();
     const FlyFrame frame = FlyFrame::Capture(engine::Time::DeltaTime());
     _isTicking = true;
-    _ticked.assign(_bulletObjects.begin(), _bulletObjects.end());
     _asking.clear();
     _queryColliders.clear();
-    for (BaseFlyObject*& bullet : _ticked) {
+    // Launched during the walk: first ticked next frame.
+    _tickEnd = _bulletObjects.size();
+    for (std::size_t i = 0; i < _tickEnd; ++i) {
+        BaseFlyObject* bullet = _bulletObjects[i];
         if (!bullet || (playerSkill && bullet->GetSide() != EnumSideType::Player))
             continue;
-        BaseFlyObject* ticking = bullet;
-        // The entry is nulled should the projectile leave the list during its own tick.
-        if (ticking->UpdateByModule(frame) && bullet && ticking->AttackCollider()) {
-            _asking.push_back(ticking);
-            _queryColliders.push_back(ticking->AttackCollider());
+        // It may leave the list during its own tick (its entry is nulled then), or a clear may
+        // empty the list.
+        const bool asks = bullet->UpdateByModule(frame);
+        if (asks && i < _bulletObjects.size() && _bulletObjects[i] == bullet && bullet->AttackCollider()) {
+            bullet->_askSlot = static_cast<int>(_asking.size());
+            _asking.push_back(bullet);
+            _queryColliders.push_back(bullet->AttackCollider());
         }
     }
     if (!_asking.empty()) {
@@ -91,10 +101,25 @@ void BulletModule::Update() {
                 bullet->OnOverlap(std::span<engine::Collider2D* const>(_results).subspan(
                     i * PER, static_cast<size_t>(_counts[i])));
         }
+        for (BaseFlyObject* bullet : _asking)
+            if (bullet)
+                bullet->_askSlot = -1;
     }
     _isTicking = false;
-    _ticked.clear();
     _asking.clear();
+}
+
+void BulletModule::Compact() {
+    if (_holes == 0)
+        return;
+    std::size_t kept = 0;
+    for (BaseFlyObject* bullet : _bulletObjects)
+        if (bullet) {
+            bullet->_moduleSlot = static_cast<int>(kept);
+            _bulletObjects[kept++] = bullet;
+        }
+    _bulletObjects.resize(kept);
+    _holes = 0;
 }
 
 void BulletModule::Add(BaseFlyObject* bulletObject) {
@@ -102,6 +127,7 @@ void BulletModule::Add(BaseFlyObject* bulletObject) {
     if (!self || !bulletObject || bulletObject->_isInModule)
         return;
     bulletObject->_isInModule = true;
+    bulletObject->_moduleSlot = static_cast<int>(self->_bulletObjects.size());
     self->_bulletObjects.push_back(bulletObject);
 }
 
@@ -110,14 +136,17 @@ void BulletModule::Remove(BaseFlyObject* bulletObject) {
     if (!self || !bulletObject || !bulletObject->_isInModule)
         return;
     bulletObject->_isInModule = false;
-    auto& list = self->_bulletObjects;
-    if (auto it = std::find(list.begin(), list.end(), bulletObject); it != list.end())
-        list.erase(it);
-    if (self->_isTicking) {
-        std::replace(self->_ticked.begin(), self->_ticked.end(), bulletObject,
-                     static_cast<BaseFlyObject*>(nullptr));
-        std::replace(self->_asking.begin(), self->_asking.end(), bulletObject,
-                     static_cast<BaseFlyObject*>(nullptr));
+    const auto slot = static_cast<std::size_t>(bulletObject->_moduleSlot);
+    bulletObject->_moduleSlot = -1;
+    if (slot < self->_bulletObjects.size() && self->_bulletObjects[slot] == bulletObject) {
+        self->_bulletObjects[slot] = nullptr;
+        ++self->_holes;
+    }
+    if (bulletObject->_askSlot >= 0) {
+        const auto ask = static_cast<std::size_t>(bulletObject->_askSlot);
+        if (ask < self->_asking.size() && self->_asking[ask] == bulletObject)
+            self->_asking[ask] = nullptr;
+        bulletObject->_askSlot = -1;
     }
 }
 
@@ -129,12 +158,18 @@ void BulletModule::Clear() {
     // Taken out first: the list must not shrink under the walk.
     self->_clearing.swap(self->_bulletObjects);
     self->_bulletObjects.clear();
-    if (self->_isTicking) {
-        std::fill(self->_ticked.begin(), self->_ticked.end(), nullptr);
-        std::fill(self->_asking.begin(), self->_asking.end(), nullptr);
-    }
+    self->_holes = 0;
+    self->_tickEnd = 0;
+    for (BaseFlyObject*& asking : self->_asking)
+        if (asking) {
+            asking->_askSlot = -1;
+            asking = nullptr;
+        }
     for (BaseFlyObject* bullet : self->_clearing) {
+        if (!bullet)
+            continue;
         bullet->_isInModule = false;
+        bullet->_moduleSlot = -1;
         if (bullet->IsDestoryed())
             continue;
         if (GameObjectPool::Instance()) {
@@ -150,7 +185,7 @@ void BulletModule::Clear() {
 
 std::size_t BulletModule::LiveCount() {
     const BulletModule* self = Instance();
-    return self ? self->_bulletObjects.size() : 0;
+    return self ? self->_bulletObjects.size() - self->_holes : 0;
 }
 
 bool BulletModule::Contains(const BaseFlyObject* bulletObject) {

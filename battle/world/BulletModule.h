@@ -66,10 +66,18 @@ private:
     // Without one it is looked for again once a frame.
     static engine::SceneObject* BattleLayer();
 
+    // Drops the holes left by projectiles that left, keeping the order.
+    void Compact();
+
+    // In launch order. One that leaves only nulls its entry (a crowd ends hundreds a frame, and
+    // erasing from the middle of thousands each time was the module's main cost); the holes are
+    // squeezed out at the start of the next tick.
     std::vector<BaseFlyObject*> _bulletObjects;
-    // This frame's tick: the list as it stood, the ones that asked for an overlap, and the batch.
-    // An entry is nulled when its projectile leaves the list meanwhile.
-    std::vector<BaseFlyObject*> _ticked;
+    std::size_t _holes = 0;
+    // This frame's tick walks the list up to where it stood at the start; a clear meanwhile
+    // ends the walk.
+    std::size_t _tickEnd = 0;
+    // The ones that asked for an overlap this frame, nulled should one leave meanwhile.
     std::vector<BaseFlyObject*> _asking;
     std::vector<engine::Collider2D*> _queryColliders;
     std::vector<engine::Collider2D*> _results;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Object.h"
@@ -27,8 +28,10 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component that keeps these as they are is found idle by its first call and is left out
+    // of the frame's walk from then on: a crowd of thousands must not cost a call each.
+    virtual void Update() { _idleHooks |= IDLE_UPDATE; }
+    virtual void LateUpdate() { _idleHooks |= IDLE_LATE_UPDATE; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -49,7 +52,12 @@ private:
     bool _started = false;
     bool _live = false;         // OnEnable has run and OnDisable has not
     bool _pendingStart = false; // queued for Start
+    bool _listed = false;       // started and live: counted by the world
     int _updateIndex = -1;      // slot in the world's update list
+    int _lateIndex = -1;        // slot in the world's late-update list
+    static constexpr uint8_t IDLE_UPDATE = 1;
+    static constexpr uint8_t IDLE_LATE_UPDATE = 2;
+    uint8_t _idleHooks = 0;     // the hooks found to be the base's
 };
 
 } // namespace engine

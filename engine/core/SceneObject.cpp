@@ -31,8 +31,7 @@ SceneObject* SceneObject::Create(std::string name, SceneObject* parent) {
     if (parent) {
         o->_parent = parent;
         o->_scene = parent->_scene;
-        parent->_children.push_back(o);
-        parent->_transform._childless = false;
+        parent->AppendChild(o);
         o->_activeInHierarchy = parent->_activeInHierarchy;
         // Made by a destroy hook under a dying parent: it goes with the parent, never waking.
         if (parent->_dying) o->SetDying();
@@ -74,10 +73,33 @@ SceneObject* SceneObject::Root() {
     return o;
 }
 
+void SceneObject::AppendChild(SceneObject* child) {
+    if (_childOrderFree) child->_slot = static_cast<int>(_children.size());
+    _children.push_back(child);
+    _transform._childless = false;
+}
+
+void SceneObject::NumberChildren() {
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->_slot = static_cast<int>(i);
+}
+
+void SceneObject::SetChildOrderFree() {
+    _childOrderFree = true;
+    NumberChildren();
+}
+
 void SceneObject::DetachFromParentOrScene() {
     auto& list = _parent ? _parent->_children : (_scene ? _scene->_roots : _children);
     if (&list == &_children) return;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    const auto slot = static_cast<size_t>(_slot);
+    if (_parent && _parent->_childOrderFree && slot < list.size() && list[slot] == this) {
+        list[slot] = list.back();
+        list[slot]->_slot = static_cast<int>(slot);
+        list.pop_back();
+    } else {
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    _slot = -1;
     if (_parent)
         _parent->_transform._childless = _parent->_children.empty();
     _parent = nullptr;
@@ -101,8 +123,7 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
     DetachFromParentOrScene();
     if (parent) {
         _parent = parent;
-        parent->_children.push_back(this);
-        parent->_transform._childless = false;
+        parent->AppendChild(this);
         scene = parent->_scene;
     } else if (World* w = World::Current()) {
         if (!scene) scene = &w->ActiveScene();
@@ -144,6 +165,7 @@ void SceneObject::SetSiblingIndex(int index) {
     list->erase(std::remove(list->begin(), list->end(), this), list->end());
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, this);
+    if (_parent && _parent->_childOrderFree) _parent->NumberChildren();
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {

@@ -52,6 +52,9 @@ public:
     const std::vector<SceneObject*>& Children() const { return _children; }
     SceneObject* Child(size_t index) const { return index < _children.size() ? _children[index] : nullptr; }
     void SetParent(SceneObject* parent, bool worldPositionStays = true);
+    // Its children's order carries no meaning (a pool's parking place, a layer of thousands of
+    // projectiles): a child leaves in constant time, the last child taking its place.
+    void SetChildOrderFree();
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -118,6 +121,8 @@ private:
     void SetActiveFlags(bool active);
     void RunActiveHooks(bool active);
     void DetachFromParentOrScene();
+    void AppendChild(SceneObject* child);
+    void NumberChildren();
 
     static inline uint32_t s_structureVersion = 0;
 
@@ -129,6 +134,9 @@ private:
     SceneObject* _parent = nullptr;
     Scene* _scene = nullptr;
     std::vector<SceneObject*> _children;
+    // Its place among its parent's children, kept only under an order-free parent.
+    int _slot = -1;
+    bool _childOrderFree = false;
     Transform _transform;
     std::vector<Component*> _components;
     std::string _name;

@@ -14,7 +14,8 @@ World* World::_current = nullptr;
 
 World::World() : _active(std::make_unique<Scene>("Untitled")), _persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
     _current = this;
-    _updateList.reserve(1024);
+    _updates.list.reserve(1024);
+    _lateUpdates.list.reserve(1024);
     _pendingStarts.reserve(256);
 }
 
@@ -77,6 +78,40 @@ void World::RunPendingSceneLoad() {
     LoadScene(name);
 }
 
+void World::HookList::Add(Component* c, int& index) {
+    if (index >= 0) return;
+    index = static_cast<int>(list.size());
+    list.push_back(c);
+}
+
+void World::HookList::Remove(int& index) {
+    if (index < 0) return;
+    list[static_cast<size_t>(index)] = nullptr;
+    index = -1;
+    ++holes;
+}
+
+void World::HookList::Compact(int Component::*index) {
+    if (holes == 0) return;
+    size_t w = 0;
+    for (Component* c : list) {
+        if (!c) continue;
+        c->*index = static_cast<int>(w);
+        list[w++] = c;
+    }
+    list.resize(w);
+    holes = 0;
+}
+
+void World::ListComponent(Component* c) {
+    if (!c->_listed) {
+        c->_listed = true;
+        ++_liveComponents;
+    }
+    if (!(c->_idleHooks & Component::IDLE_UPDATE)) _updates.Add(c, c->_updateIndex);
+    if (!(c->_idleHooks & Component::IDLE_LATE_UPDATE)) _lateUpdates.Add(c, c->_lateIndex);
+}
+
 void World::OnComponentLive(Component* c) {
     if (!c->_started) {
         if (!c->_pendingStart) {
@@ -85,18 +120,16 @@ void World::OnComponentLive(Component* c) {
         }
         return;
     }
-    if (c->_updateIndex < 0) {
-        c->_updateIndex = static_cast<int>(_updateList.size());
-        _updateList.push_back(c);
-    }
+    ListComponent(c);
 }
 
 void World::OnComponentDead(Component* c) {
-    if (c->_updateIndex >= 0) {
-        _updateList[c->_updateIndex] = nullptr;
-        c->_updateIndex = -1;
-        ++_holes;
+    if (c->_listed) {
+        c->_listed = false;
+        --_liveComponents;
     }
+    _updates.Remove(c->_updateIndex);
+    _lateUpdates.Remove(c->_lateIndex);
 }
 
 void World::RunStarts() {
@@ -113,36 +146,32 @@ void World::RunStarts() {
         CallHook(c, &Component::Start, "Start");
         if (!_startBatch[i]) continue; // destroyed by its own Start
         c->_pendingStart = false;
-        if (c->_live && c->_updateIndex < 0 && !c->_dying) {
-            c->_updateIndex = static_cast<int>(_updateList.size());
-            _updateList.push_back(c);
-        }
+        if (c->_live && !c->_dying) ListComponent(c);
     }
     _startBatch.clear();
 }
 
-void World::RunUpdates() {
-    const size_t n = _updateList.size();
+void World::RunHookList(HookList& hooks, int Component::*index, void (Component::*hook)(), uint8_t idle,
+                        const char* hookName) {
+    // Listed during the walk: first called next frame.
+    const size_t n = hooks.list.size();
     for (size_t i = 0; i < n; ++i) {
-        if (Component* c = _updateList[i]) CallHook(c, &Component::Update, "Update");
+        Component* c = hooks.list[i];
+        if (!c) continue;
+        CallHook(c, hook, hookName);
+        // Still listed (not destroyed or disabled by its hook) and found to be the base's.
+        if (hooks.list[i] == c && (c->_idleHooks & idle)) hooks.Remove(c->*index);
     }
+    hooks.Compact(index);
+}
+
+void World::RunUpdates() {
+    RunHookList(_updates, &Component::_updateIndex, &Component::Update, Component::IDLE_UPDATE, "Update");
 }
 
 void World::RunLateUpdates() {
-    const size_t n = _updateList.size();
-    for (size_t i = 0; i < n; ++i) {
-        if (Component* c = _updateList[i]) CallHook(c, &Component::LateUpdate, "LateUpdate");
-    }
-    if (_holes > 0) {
-        size_t w = 0;
-        for (Component* c : _updateList) {
-            if (!c) continue;
-            c->_updateIndex = static_cast<int>(w);
-            _updateList[w++] = c;
-        }
-        _updateList.resize(w);
-        _holes = 0;
-    }
+    RunHookList(_lateUpdates, &Component::_lateIndex, &Component::LateUpdate, Component::IDLE_LATE_UPDATE,
+                "LateUpdate");
 }
 
 void World::QueueDestroy(Object* target) {

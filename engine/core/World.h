@@ -51,7 +51,7 @@ public:
     void BroadcastFocus(bool focused);
     void BroadcastQuit();
 
-    size_t LiveComponentCount() const { return _updateList.size() - _holes; }
+    size_t LiveComponentCount() const { return _liveComponents; }
 
     // Hook plumbing used by SceneObject and Component.
     void QueueDestroy(Object* target);
@@ -66,6 +66,19 @@ private:
     void DestroyComponent(Component* c);
     void DestroyOne(Object* target);
     void ForEachComponent(const std::function<void(Component*)>& fn);
+    void ListComponent(Component* c);
+
+    // The components a frame's Update or LateUpdate walk calls, in the order they went live.
+    // One that leaves nulls its slot; the holes go after the walk.
+    struct HookList {
+        std::vector<Component*> list;
+        size_t holes = 0;
+        void Add(Component* c, int& index);
+        void Remove(int& index);
+        void Compact(int Component::*index);
+    };
+    void RunHookList(HookList& hooks, int Component::*index, void (Component::*hook)(), uint8_t idle,
+                     const char* hookName);
 
     static std::string HookOwnerName(int slot, Component* c);
 
@@ -78,8 +91,9 @@ private:
     std::unique_ptr<Scene> _persistent;
     std::map<std::string, SceneBuilder> _builders;
     std::string _pendingScene;
-    std::vector<Component*> _updateList;
-    size_t _holes = 0;
+    HookList _updates;
+    HookList _lateUpdates;
+    size_t _liveComponents = 0;
     // Weak, so that a component destroyed before its Start simply drops out.
     std::vector<Ref<Component>> _pendingStarts;
     std::vector<Ref<Component>> _startBatch;

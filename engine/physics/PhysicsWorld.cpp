@@ -63,7 +63,12 @@ void PhysicsWorld::Register(Collider2D* c) {
     p.transform = &c->GetSceneObject()->GetTransform();
     p.layer = LayerOf(c);
     _proxyShapes.emplace_back();
-    _dirtyLayers |= 1u << p.layer;
+    // Into its layer's set at the next query or sync (its transform may still move this frame),
+    // unless the whole set is to be built again anyway.
+    if (!((_dirtyLayers >> p.layer) & 1u)) {
+        p.setIndex = detail::Proxy::PENDING;
+        _pending.push_back(c);
+    }
 }
 
 void PhysicsWorld::Unregister(Collider2D* c) {
@@ -71,8 +76,15 @@ void PhysicsWorld::Unregister(Collider2D* c) {
     if (index < 0)
         return;
     const size_t i = static_cast<size_t>(index);
-    // Its layer's set may still point at its shape copy: it is rebuilt before anything reads it.
-    _dirtyLayers |= 1u << _proxies[i].layer;
+    detail::Proxy& leaving = _proxies[i];
+    if (leaving.setIndex == detail::Proxy::PENDING) {
+        std::erase(_pending, c);
+    } else if (leaving.setIndex >= 0 && !((_dirtyLayers >> leaving.layer) & 1u)) {
+        // Out of its set now: the set points at its shape copy, which goes back to the spares.
+        if (Collider2D* moved = _layerSets[static_cast<size_t>(leaving.layer)].Remove(leaving.setIndex))
+            ProxyOf(*moved).setIndex = leaving.setIndex;
+        ++_snapshotVersion;
+    }
     if (_proxyShapes[i].copy)
         _spareShapes.push_back(std::move(_proxyShapes[i].copy));
     _proxies[i] = _proxies.back();
@@ -122,8 +134,26 @@ void PhysicsWorld::Insert(detail::Proxy& p) {
     p.setIndex = _layerSets[static_cast<size_t>(p.layer)].Insert(&c, copy, c.HasListener());
 }
 
+void PhysicsWorld::InsertPending() {
+    if (_pending.empty())
+        return;
+    for (Collider2D* c : _pending) {
+        detail::Proxy& p = ProxyOf(*c);
+        if (p.setIndex != detail::Proxy::PENDING)
+            continue;
+        if ((_dirtyLayers >> p.layer) & 1u)
+            p.setIndex = -1; // its layer's set is built again before anything reads it
+        else
+            Insert(p);
+    }
+    _pending.clear();
+    ++_snapshotVersion;
+    EnsureQueryRoom();
+}
+
 void PhysicsWorld::SyncTransforms() {
     using namespace detail::tuning;
+    InsertPending();
     // Layers and listeners are looked at again only after some object's changed.
     const uint32_t structure = SceneObject::StructureVersion();
     const bool recheck = !_structureKnown || structure != _structureSeen;
@@ -168,11 +198,17 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::RebuildLayer(int layer) {
     detail::ColliderSet& set = _layerSets[static_cast<size_t>(layer)];
     set.Clear();
+    // Waiting ones of this layer go in with the rest.
+    std::erase_if(_pending, [this, layer](const Collider2D* c) { return ProxyOf(*c).layer == layer; });
     for (detail::Proxy& p : _proxies)
         if (p.layer == layer)
             Insert(p);
     _dirtyLayers &= ~(1u << layer);
     ++_snapshotVersion;
+    EnsureQueryRoom();
+}
+
+void PhysicsWorld::EnsureQueryRoom() {
     // Room for every proxy as a candidate, kept, so queries never grow it in a running battle.
     const size_t room = _proxies.size() + 1;
     if (_refs.size() < room) {

@@ -27,16 +27,17 @@ class Application;
 // from its transform (SyncTransforms), then contacts are found and their events delivered.
 // Queries see the other colliders as of that sync (a snapshot), and the querying shape where it
 // is now; a trigger flag counts at once.
-// A layer whose membership changed since (a collider enabled, disabled, destroyed or reshaped)
-// is rebuilt before the next query that searches it, so a query never meets a dead collider.
+// A collider disabled or destroyed leaves its layer's set at once, one enabled goes in before the
+// next query or sync, and a layer whose members were reshaped is rebuilt before the next query
+// that searches it, so a query never meets a dead collider.
 //
 // What it keeps about a collider, and how it is kept in step (the rest is derived, and
 // Validate() checks it):
 // - the proxy (detail/Proxy.h): one record per registered collider, the truth; the collider
 //   keeps only its index;
 // - per layer, a set (detail/ColliderSet.h) of its proxies' bounds and bodies as of the last
-//   sync, with a grid over them, updated in place by the sync and rebuilt when a layer is dirty
-//   (_dirtyLayers);
+//   sync, with a grid over them, updated in place by the sync and as colliders come and go
+//   (_pending), and rebuilt when a layer is dirty (_dirtyLayers);
 // - per query mask lately used, an index (detail/MaskIndex.h) over every searched layer's set,
 //   rebuilt once the sets' versions moved and the mask is asked often enough for it to pay.
 // The snapshot version counts syncs and rebuilds: an index whose version matches is current
@@ -114,6 +115,9 @@ private:
     detail::Proxy& ProxyOf(const Collider2D& c) { return _proxies[static_cast<size_t>(c._proxy)]; }
     // Empties the layer's set and inserts its proxies again.
     void RebuildLayer(int layer);
+    // Puts the registered colliders waiting for their sets in.
+    void InsertPending();
+    void EnsureQueryRoom();
     // Refreshes the collider's shape and takes the copy its layer's set will test, when it is not
     // a circle: the copy is null for a circle.
     const ColliderShape* Snapshot(Collider2D& c);
@@ -177,6 +181,8 @@ private:
     std::vector<std::unique_ptr<ColliderShape>> _spareShapes;
     LayerSets _layerSets;
     uint32_t _dirtyLayers = 0;
+    // Registered since the last query or sync, their layers' sets not built again meanwhile.
+    std::vector<Collider2D*> _pending;
     // The masks queries used lately, each with its index.
     std::array<detail::MaskIndex, detail::tuning::MASK_INDEXES> _maskIndexes;
     uint64_t _snapshotVersion = 0; // syncs and layer rebuilds so far: the snapshot cannot change without one

@@ -17,6 +17,7 @@ uint32_t PhysicsWorld::QueryMask(const Collider2D* self, const ContactFilter2D& 
 }
 
 MaskIndex* PhysicsWorld::ReadyIndex(uint32_t mask, int queries) {
+    InsertPending();
     for (uint32_t dirty = _dirtyLayers & mask; dirty; dirty &= dirty - 1)
         RebuildLayer(std::countr_zero(dirty));
     switch (detail::tuning::forcedQueryPath) {

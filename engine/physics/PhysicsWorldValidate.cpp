@@ -1,4 +1,5 @@
 // PhysicsWorld::Validate: what the world derives from its proxies, derived again and compared.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -52,6 +53,11 @@ Status PhysicsWorld::Validate() const {
             return Problem("its layer is outside 0-31", {}, at + ", " + Named(c));
         if (structureSeen && p.layer != LayerOf(c))
             return Problem("its layer is not its object's", {}, at + ", " + Named(c));
+        if (p.setIndex == detail::Proxy::PENDING) {
+            if (std::find(_pending.begin(), _pending.end(), c) == _pending.end())
+                return Problem("it waits for its set but is not in the waiting list", {}, at + ", " + Named(c));
+            continue; // into its set before anything reads it
+        }
         ++perLayer[static_cast<size_t>(p.layer)];
         const bool unchanged = c->_shapeSerial == p.snapshotSerial; // not rebuilt since its snapshot
         if (p.staged && c->_shapeSerial == p.stagedSerial &&

@@ -18,13 +18,21 @@ GameObjectPool::~GameObjectPool() = default;
 
 void GameObjectPool::InitModule() {
     _recyclePool.clear();
-    _objectPool = engine::SceneObject::Create("Pool");
+    _objectPool = CreateParkingObject();
+}
+
+engine::Ref<engine::SceneObject> GameObjectPool::CreateParkingObject() {
+    engine::SceneObject* parking = engine::SceneObject::Create("Pool");
+    // Thousands are parked and taken a frame in a crowded battle; their order means nothing.
+    if (parking)
+        parking->SetChildOrderFree();
+    return engine::Ref<engine::SceneObject>(parking);
 }
 
 engine::SceneObject* GameObjectPool::EnsureParkingObject() {
     // Recreated if a scene change took it away.
     if (!_objectPool)
-        _objectPool = engine::SceneObject::Create("Pool");
+        _objectPool = CreateParkingObject();
     return _objectPool.Get();
 }
 

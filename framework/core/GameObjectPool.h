@@ -92,6 +92,7 @@ private:
     engine::SceneObject* MakeFresh(std::string_view assetName);
     void ReportMissingComponent(std::string_view assetName, std::string_view component,
                                 engine::SceneObject* fresh);
+    static engine::Ref<engine::SceneObject> CreateParkingObject();
     engine::SceneObject* EnsureParkingObject();
 
     Queues _recyclePool;

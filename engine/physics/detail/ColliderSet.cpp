@@ -68,6 +68,41 @@ void ColliderSet::Update(int index, const Bounds& b, const ProxyBody& body) {
     _flags[i] = static_cast<uint8_t>((_flags[i] & ~CIRCLE) | (circle ? CIRCLE : 0));
 }
 
+Collider2D* ColliderSet::Remove(int index) {
+    const size_t i = static_cast<size_t>(index);
+    const size_t last = _members.size() - 1;
+    // The listener list stays in member order.
+    std::erase(_listeners, index);
+    if (i != last) {
+        if (!_listeners.empty() && _listeners.back() == static_cast<int>(last)) {
+            _listeners.pop_back();
+            _listeners.insert(std::lower_bound(_listeners.begin(), _listeners.end(), index), index);
+        }
+        _members[i] = _members[last];
+        _objects[i] = _objects[last];
+        _serials[i] = _serials[last];
+        SetKey(i, BoundsOf(static_cast<int>(last)));
+        _places[i] = _places[last];
+        _forms[i] = _forms[last];
+        _flags[i] = _flags[last];
+    }
+    _members.pop_back();
+    _objects.pop_back();
+    _serials.pop_back();
+    _places.pop_back();
+    _forms.pop_back();
+    _flags.pop_back();
+    if (last % KEY_LANES == 0) {
+        _keyBlocks.pop_back();
+    } else {
+        constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+        SetKey(last, {{NaN, NaN}, {NaN, NaN}});
+    }
+    _gridBuilt = false;
+    ++_version;
+    return i != last ? _members[i] : nullptr;
+}
+
 void ColliderSet::SetTrigger(int index, const Collider2D* c) {
     if (index < 0 || index >= Size() || Member(index) != c)
         return;

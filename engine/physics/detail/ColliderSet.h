@@ -40,6 +40,10 @@ public:
     // The same for a member that is now the circle given.
     void UpdateCircle(int index, Vector2 center, float radius, float depth);
     void SetTrigger(int index, const Collider2D* c);
+    // Takes a member out, the last member moving into its index; returns the member now at that
+    // index, or null when it was the last. A crowd's projectiles come and go by the hundred a
+    // frame: this keeps the set instead of building it again.
+    Collider2D* Remove(int index);
     // Changes whenever the snapshot or a trigger flag does (an insert, a moved member, a flag
     // set), never going back.
     uint32_t Version() const { return _version; }

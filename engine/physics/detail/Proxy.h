@@ -17,10 +17,11 @@ namespace engine::detail {
 // since the last sync (by its own query, as a projectile's is) and not moved again is updated
 // from here without touching the collider, which in a crowd costs cache misses.
 struct Proxy {
+    static constexpr int PENDING = -2; // registered, not yet in its layer's set
     Collider2D* collider = nullptr;
     const Transform* transform = nullptr; // its object's
     int layer = 0;                        // the layer it is inserted under, as of the last sync
-    int setIndex = -1;                    // its index in that layer's set while inserted
+    int setIndex = -1;                    // its index in that layer's set while inserted, or PENDING
     uint32_t stagedVersion = 0;           // the transform's world version the staged circle is at
     uint32_t stagedSerial = 0;            // the collider's shape rebuild the staged circle is
     uint32_t snapshotSerial = 0;          // the rebuild its layer's set holds (for Validate)

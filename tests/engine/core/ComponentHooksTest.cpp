@@ -4,6 +4,8 @@
 
 #include "engine/core/RoutineHost.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "support/LogCapture.h"
 #include "tests/engine/core/CoreTestSupport.h"
 
@@ -60,6 +62,31 @@ TEST_F(ComponentHooks, ComponentAddedDuringUpdateStartsAndUpdatesOnTheNextFrame)
 
 // Each way of taking a component out of the frame: it gets OnDisable once, no updates while out,
 // and OnEnable once (without a second Start) when back.
+// Components that keep the base's Update or LateUpdate are left out of those walks after their
+// first call; the others keep their order, and every live one is still counted.
+TEST_F(ComponentHooks, IdleHooksDropOutWithoutDisturbingTheOthers) {
+    struct Idle : Component {};
+    struct LateOnly : Component {
+        Journal* journal = nullptr;
+        void LateUpdate() override { journal->Add("late.LateUpdate@" + std::to_string(Time::FrameCount())); }
+    };
+    auto* idle = SceneObject::Create("Idle")->AddComponent<Idle>();
+    SceneObject::Create("A")->AddComponent<Probe>("a", _journal);
+    SceneObject::Create("L")->AddComponent<LateOnly>()->journal = &_journal;
+    SceneObject::Create("B")->AddComponent<Probe>("b", _journal);
+    Step(2);
+    idle->SetEnabled(false);
+    idle->SetEnabled(true);
+    Step();
+    for (int frame = 1; frame <= 3; ++frame) {
+        const std::string at = "@" + std::to_string(frame);
+        EXPECT_LT(_journal.IndexOf("a.Update" + at), _journal.IndexOf("b.Update" + at)) << at;
+        EXPECT_LT(_journal.IndexOf("a.LateUpdate" + at), _journal.IndexOf("late.LateUpdate" + at)) << at;
+        EXPECT_LT(_journal.IndexOf("late.LateUpdate" + at), _journal.IndexOf("b.LateUpdate" + at)) << at;
+    }
+    EXPECT_EQ(World::Current()->LiveComponentCount(), 4u);
+}
+
 struct DisableCase {
     const char* name;
     void (*disable)(SceneObject* parent, SceneObject* self, Component* c, bool on);

@@ -339,7 +339,7 @@ TEST_F(QueryTest, ManyMoversMatchBruteForce) {
         std::sort(expected.begin(), expected.end());
         ASSERT_EQ(found, expected) << "query " << q;
     }
-    // The order is layer, then insertion, whether the mask's grid exists yet or the layers are
+    // The order is layer, then the set's, whether the mask's grid exists yet or the layers are
     // scanned (the first queries after a change).
     all[0]->GetTransform().SetLocalPosition({0.25f, 0, 0});
     Step();
@@ -351,6 +351,46 @@ TEST_F(QueryTest, ManyMoversMatchBruteForce) {
     EXPECT_EQ(scanned, gridded);
     for (size_t i = 1; i < scanned.size(); ++i)
         EXPECT_LE(scanned[i - 1]->Layer(), scanned[i]->Layer());
+}
+
+// A crowd's projectiles come and go by the hundred a frame, between queries and syncs: the sets
+// take them in and out in place. Every answer matches the live colliders, with the world's state
+// checked after each change.
+TEST_F(QueryTest, CollidersComingAndGoingBetweenQueriesMatchBruteForce) {
+    std::vector<Collider2D*> all = Crowd(300);
+    Step();
+    std::vector<Collider2D*> found;
+    for (int round = 0; round < 40; ++round) {
+        // Some leave, some come back, some are destroyed and replaced; a query may come between.
+        for (int k = 0; k < 25; ++k) {
+            const size_t i = static_cast<size_t>(Next() * static_cast<float>(all.size() - 1));
+            SceneObject* o = all[i]->GetSceneObject();
+            if (Next() < 0.15f) {
+                SceneObject::DestroyImmediate(o);
+                all[i] = Circle("again", {Next() * 40 - 20, Next() * 20 - 10}, 0.3f, 10 + static_cast<int>(i) % 2);
+            } else {
+                o->SetActive(!o->ActiveSelf());
+            }
+            if (k % 8 == 0)
+                Physics2D::OverlapCircle({0, 0}, 0.1f, ContactFilter2D::ForMask(3072), found);
+            ExpectValid("after a change");
+        }
+        if (round % 3 == 0)
+            Sync();
+        const Vector2 p{Next() * 40 - 20, Next() * 20 - 10};
+        const float r = 0.5f + Next() * 4;
+        Physics2D::OverlapCircle(p, r, ContactFilter2D::ForMask(3072), found);
+        engine::ColliderShape probe;
+        probe.SetCircle(p, r);
+        std::vector<Collider2D*> expected;
+        for (Collider2D* c : all)
+            if (c->IsActiveAndEnabled() && probe.Overlaps(c->WorldShape()))
+                expected.push_back(c);
+        std::sort(found.begin(), found.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(found, expected) << "round " << round;
+        Step();
+    }
 }
 
 TEST_F(QueryTest, BatchedQueriesAnswerAsSingleOnes) {
