@@ -118,6 +118,9 @@ public:
     bool hasFixedStart = false;
     std::function<void(float*)> getter;
     std::function<void(const float*)> setter;
+    // A single float's setter, held as given: wrapped into `setter` it would cost a heap block
+    // a tween, and hits start these by the hundred.
+    std::function<void(float)> floatSetter;
     Ref<SceneObject> owner;
 
     // Shakes.

@@ -184,6 +184,8 @@ bool TweenProperty::Apply(TweenNode& node, int loop, float easedFraction) {
     }
     if (tr)
         Write(node, *tr, value);
+    else if (node.floatSetter)
+        node.floatSetter(value[0]);
     else if (node.setter)
         node.setter(value);
     return true;

@@ -1,3 +1,4 @@
+#include <type_traits>
 #include "engine/anim/Tweens.h"
 
 #include <algorithm>
@@ -27,9 +28,6 @@ void Pack(Color c, float* out) {
     out[1] = c.g;
     out[2] = c.b;
     out[3] = c.a;
-}
-void Unpack(const float* in, float& v) {
-    v = in[0];
 }
 void Unpack(const float* in, Vector2& v) {
     v = {in[0], in[1]};
@@ -88,12 +86,15 @@ TweenNode* Custom(std::function<T()> getter, std::function<void(T)> setter, T to
     Pack(to, node->endValue);
     if (getter)
         node->getter = [get = std::move(getter)](float* out) { Pack(get(), out); };
-    if (setter)
+    if constexpr (std::is_same_v<T, float>) {
+        node->floatSetter = std::move(setter);
+    } else if (setter) {
         node->setter = [set = std::move(setter)](const float* in) {
             T value;
             Unpack(in, value);
             set(value);
         };
+    }
     return node;
 }
 
