@@ -8,8 +8,15 @@
 #include "enemies/bosses/fridge/Boss4003Food.h"
 #include "enemies/bosses/fridge/Boss4003Fridge.h"
 #include "enemies/base/EnemyHooks.h"
+#include "enemies/bosses/boss4006/Boss4006.h"
+#include "enemies/bosses/boss5003/Boss5003.h"
+#include "enemies/bosses/boss5006/Boss5006.h"
+#include "enemies/bosses/mrcrab/MrCrab.h"
 #include "enemies/bosses/mtb3/MTB3.h"
+#include "enemies/bosses/mothership/MotherShip.h"
+#include "enemies/bosses/burningwind/BurningWind.h"
 #include "enemies/bosses/twin/TwinBody.h"
+#include "enemies/bosses/ufo/UFO.h"
 #include "enemies/bosses/twin/TwinBoss.h"
 #include "enemies/bosses/twin/TwinCombined.h"
 #include "enemies/bosses/twin/TwinHead.h"
@@ -42,6 +49,13 @@ void RegisterEnemyComponents() {
     engine::ComponentRegistry::Register<TwinBody>();
     engine::ComponentRegistry::Register<TwinCombined>();
     engine::ComponentRegistry::Register<MTB3>();
+    engine::ComponentRegistry::Register<MrCrab>();
+    engine::ComponentRegistry::Register<Boss5003>();
+    engine::ComponentRegistry::Register<Boss4006>();
+    engine::ComponentRegistry::Register<Boss5006>();
+    engine::ComponentRegistry::Register<MotherShip>();
+    engine::ComponentRegistry::Register<BurningWind>();
+    engine::ComponentRegistry::Register<UFO>();
     // The other world hooks belong to the waves; only the chicken is the enemies' own.
     BuffWorldHooks hooks = BuffWorldHooks::Current();
     hooks.SpawnChickenized = [](int enemyID, BaseRole* original) {

@@ -1,18 +1,20 @@
 #pragma once
 #include "enemies/base/BossBase.h"
 
-// A boss that does nothing: no stats, so it reads as dead and never fights.
+// A boss that never fights: it only stands, takes hits and dies, so that a wave holding it can
+// still be cleared.
 class Boss6003 : public BossBase {
 public:
     GAME_TYPE_KEY(Boss6003);
-    void Initialize() override { BossBase::Initialize(); }
+    // The base step, a look and a health from its row; no skills, buffs or cut-scenes of its own.
+    void Initialize() override;
     void Deinitialize() override { BaseEnemy::Deinitialize(); }
-    // Being dead from the start, it leaves at its first frame, so that its wave can end.
+    // Its animation only: it has no AI.
     void UpdateByModule() override;
-    void GetDamage(DamageResult damageResult) override { BaseEnemy::GetDamage(damageResult); }
-    // It never attacks: no collider to give.
+    // It never attacks: nothing to strike or shoot with.
     engine::Collider2D* GetAttackCollider() override { return nullptr; }
+    const std::vector<engine::Transform*>& GetShootPoint() override { return _noShootPoints; }
 
 private:
-    bool _hasLeft = false;
+    std::vector<engine::Transform*> _noShootPoints;
 };

@@ -1,7 +1,7 @@
 #pragma once
 #include "framework/ui/BaseUI.h"
 
-// The level result. Until its own parts are built its page shows only its title.
+// The level result: the loot taken once or doubled, or the failure panel (SettlementView).
 class SettlementUI : public BaseUI {
 public:
     GAME_TYPE_KEY(SettlementUI);

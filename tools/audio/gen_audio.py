@@ -364,3 +364,186 @@ sfx("Sound5422", [  # the fridge blasts: a cold hiss with a low hum under it
      "volume": {"attack": 0.02, "decay": 0.2, "sustain": 0.5, "release": 0.3}, "gain": 0.3},
     {"waveform": "saw", "length": 0.5, "pitch": sweep(110, 70), "tremolo": {"rate": 20, "depth": 0.5},
      "volume": {"attack": 0.02, "decay": 0.2, "sustain": 0.5, "release": 0.2}, "gain": 0.15}])
+sfx("Sound5500", [  # the mother ship launches drones: a hangar whoosh with a clunk
+    {"waveform": "noise", "length": 0.5, "pitch": sweep(600, 3000), "volume": {"attack": 0.05, "decay": 0.3, "sustain": 0.3, "release": 0.15}, "gain": 0.25},
+    {"waveform": "square", "duty": 0.4, "length": 0.12, "pitch": sweep(180, 80), "volume": hit_env(0.12), "gain": 0.18}])
+sfx("Sound5501", [  # the mother ship lets its swarm go: three rising chirps over a hum
+    {"waveform": "square", "duty": 0.3, "notes": [["C5", 0.08], ["rest", 0.05], ["E5", 0.08], ["rest", 0.05], ["G5", 0.12]], "volume": PLUCK, "gain": 0.2},
+    {"waveform": "saw", "length": 0.5, "pitch": sweep(70, 110), "volume": {"attack": 0.05, "decay": 0.2, "sustain": 0.5, "release": 0.15}, "gain": 0.15}])
+sfx("Sound5502", [  # the armour opens: a hiss and a heavy clank
+    {"waveform": "noise", "length": 0.35, "pitch": sweep(5000, 1200), "volume": hit_env(0.35), "gain": 0.25},
+    {"waveform": "square", "duty": 0.5, "delay": 0.3, "length": 0.15, "pitch": sweep(220, 70), "volume": hit_env(0.15), "gain": 0.22},
+    {"waveform": "sine", "delay": 0.3, "length": 0.2, "pitch": sweep(120, 45), "volume": hit_env(0.2), "gain": 0.35}])
+sfx("Sound5503", [  # the mother ship arrives: a low horn
+    {"waveform": "saw", "length": 1.0, "pitch": sweep(55, 70), "tremolo": {"rate": 5, "depth": 0.3},
+     "volume": {"attack": 0.15, "decay": 0.3, "sustain": 0.6, "release": 0.4}, "gain": 0.3},
+    {"waveform": "square", "duty": 0.5, "length": 1.0, "pitch": sweep(82, 105), "volume": {"attack": 0.15, "decay": 0.3, "sustain": 0.5, "release": 0.4}, "gain": 0.12}])
+sfx("Sound5504", [  # the burning wind arrives: a rushing roar of fire
+    {"waveform": "noise", "length": 1.2, "pitch": sweep(300, 1800), "tremolo": {"rate": 14, "depth": 0.5},
+     "volume": {"attack": 0.2, "decay": 0.4, "sustain": 0.5, "release": 0.5}, "gain": 0.35},
+    {"waveform": "saw", "length": 1.0, "pitch": sweep(60, 120), "volume": {"attack": 0.2, "decay": 0.3, "sustain": 0.4, "release": 0.4}, "gain": 0.15}])
+sfx("Sound5505", [  # the mother ship breaks up: crackling blasts
+    {"waveform": "noise", "length": 1.2, "pitch": sweep(2000, 60), "tremolo": {"rate": 12, "depth": 0.6},
+     "volume": {"attack": 0.003, "decay": 0.4, "sustain": 0.4, "release": 0.6}, "gain": 0.4},
+    {"waveform": "sine", "length": 0.9, "pitch": sweep(90, 28), "volume": hit_env(0.9), "gain": 0.35}])
+sfx("Sound5506", [  # the burning wind spits embers: a soft fiery puff
+    {"waveform": "noise", "length": 0.14, "pitch": sweep(1500, 500), "volume": hit_env(0.14), "gain": 0.25},
+    {"waveform": "triangle", "length": 0.1, "pitch": sweep(500, 220), "volume": hit_env(0.1), "gain": 0.2}])
+sfx("Sound5507", [  # the burning wind fans out shards: a wide whoosh
+    {"waveform": "noise", "length": 0.4, "pitch": sweep(800, 4000), "volume": hit_env(0.4, 0.05), "gain": 0.28},
+    {"waveform": "saw", "length": 0.2, "pitch": sweep(400, 160), "volume": hit_env(0.2), "gain": 0.12}])
+sfx("Sound5508", [  # the burning wind looses its wisps: an eerie rising wail
+    {"waveform": "sine", "length": 0.6, "pitch": sweep(300, 900), "vibrato": {"rate": 7, "depth": 4},
+     "volume": {"attack": 0.05, "decay": 0.3, "sustain": 0.4, "release": 0.2}, "gain": 0.25},
+    {"waveform": "noise", "length": 0.5, "pitch": sweep(1000, 3000), "volume": hit_env(0.5, 0.05), "gain": 0.15}])
+sfx("Sound5509", [  # the burning wind whirls up: a spinning gale
+    {"waveform": "noise", "length": 1.0, "pitch": sweep(400, 2400), "tremolo": {"rate": 9, "depth": 0.7},
+     "volume": {"attack": 0.1, "decay": 0.4, "sustain": 0.4, "release": 0.3}, "gain": 0.3}])
+sfx("Sound5510", [  # the burning wind dies out: a long falling hiss
+    {"waveform": "noise", "length": 1.6, "pitch": sweep(4000, 200),
+     "volume": {"attack": 0.01, "decay": 0.6, "sustain": 0.3, "release": 0.7}, "gain": 0.35},
+    {"waveform": "sine", "length": 1.0, "pitch": sweep(140, 35), "volume": hit_env(1.0), "gain": 0.3}])
+sfx("Sound5460", [  # the dasher charges: blades whirring up to a shriek
+    {"waveform": "saw", "length": 0.7, "pitch": sweep(120, 420), "tremolo": {"rate": 26, "depth": 0.6},
+     "volume": {"attack": 0.05, "decay": 0.3, "sustain": 0.6, "release": 0.2}, "gain": 0.26},
+    {"waveform": "noise", "length": 0.6, "pitch": sweep(1500, 6000),
+     "volume": {"attack": 0.08, "decay": 0.3, "sustain": 0.4, "release": 0.15}, "gain": 0.16}])
+sfx("Sound5461", [  # the dasher dashes: a hard rush with a low roar under it
+    {"waveform": "noise", "length": 0.5, "pitch": sweep(900, 5000),
+     "volume": {"attack": 0.02, "decay": 0.25, "sustain": 0.5, "release": 0.15}, "gain": 0.3},
+    {"waveform": "square", "duty": 0.4, "length": 0.45, "pitch": sweep(70, 180), "volume": hit_env(0.45), "gain": 0.16}])
+sfx("Sound5462", [  # the dasher spits spines: three dry ticks
+    {"waveform": "square", "duty": 0.3, "notes": [["A5", 0.05], ["rest", 0.1], ["A5", 0.05], ["rest", 0.1], ["C6", 0.06]],
+     "volume": PLUCK, "gain": 0.2},
+    {"waveform": "noise", "length": 0.08, "pitch": sweep(4000, 1200), "volume": hit_env(0.08), "gain": 0.18}])
+sfx("Sound5463", [  # the dasher flings flares: a hot burst that falls away
+    {"waveform": "saw", "length": 0.35, "pitch": sweep(600, 150), "volume": hit_env(0.35), "gain": 0.22},
+    {"waveform": "noise", "length": 0.3, "pitch": sweep(3000, 400), "volume": hit_env(0.3), "gain": 0.22}])
+sfx("Sound5464", [  # the dasher arrives: a grinding snarl of blades
+    {"waveform": "saw", "length": 1.1, "pitch": sweep(60, 110), "tremolo": {"rate": 14, "depth": 0.5},
+     "volume": {"attack": 0.15, "decay": 0.4, "sustain": 0.6, "release": 0.4}, "gain": 0.28},
+    {"waveform": "noise", "delay": 0.2, "length": 0.8, "pitch": sweep(2500, 700), "tremolo": {"rate": 20, "depth": 0.6},
+     "volume": {"attack": 0.1, "decay": 0.3, "sustain": 0.4, "release": 0.3}, "gain": 0.14}])
+sfx("Sound5450", [  # the saucer fires: a wobbling zap that drops away
+    {"waveform": "square", "duty": 0.35, "length": 0.22, "pitch": sweep(1300, 380), "tremolo": {"rate": 30, "depth": 0.5}, "volume": hit_env(0.22), "gain": 0.22},
+    {"waveform": "sine", "length": 0.18, "pitch": sweep(900, 200), "volume": hit_env(0.18), "gain": 0.2}])
+sfx("Sound5451", [  # the saucer's alarm: a two-tone siren that warbles
+    {"waveform": "triangle", "notes": [["A5", 0.16], ["E5", 0.16], ["A5", 0.16], ["E5", 0.16]], "tremolo": {"rate": 16, "depth": 0.4}, "volume": SOFT, "gain": 0.26},
+    {"waveform": "square", "duty": 0.2, "notes": [["A4", 0.16], ["E4", 0.16], ["A4", 0.16], ["E4", 0.16]], "volume": SOFT, "gain": 0.08}])
+sfx("Sound5452", [  # the saucer slams down: a heavy thud with grit
+    {"waveform": "sine", "length": 0.35, "pitch": sweep(140, 35), "volume": hit_env(0.35), "gain": 0.45},
+    {"waveform": "noise", "length": 0.25, "pitch": sweep(2500, 200), "volume": hit_env(0.25), "gain": 0.25}])
+sfx("Sound5453", [  # the tank's gun: a deep boom with a metal ring
+    {"waveform": "noise", "length": 0.3, "pitch": sweep(1800, 150), "volume": hit_env(0.3), "gain": 0.35},
+    {"waveform": "sine", "length": 0.3, "pitch": sweep(110, 45), "volume": hit_env(0.3), "gain": 0.35},
+    {"waveform": "triangle", "length": 0.25, "pitch": sweep(620, 540), "volume": hit_env(0.25), "gain": 0.08}])
+sfx("Sound5470", [  # the kicker crouches: a low growl that tightens
+    {"waveform": "saw", "length": 1.1, "pitch": sweep(55, 95), "tremolo": {"rate": 11, "depth": 0.5},
+     "volume": {"attack": 0.2, "decay": 0.4, "sustain": 0.6, "release": 0.3}, "gain": 0.22},
+    {"waveform": "noise", "length": 0.9, "pitch": sweep(400, 900), "volume": SOFT, "gain": 0.06}])
+sfx("Sound5471", [  # the kicker's foot lands on the player: a heavy smack
+    {"waveform": "noise", "length": 0.18, "pitch": sweep(3500, 500), "volume": hit_env(0.18), "gain": 0.32},
+    {"waveform": "sine", "length": 0.22, "pitch": sweep(180, 50), "volume": hit_env(0.22), "gain": 0.4}])
+sfx("Sound5472", [  # the kicker leaps: a springy whoosh upward
+    {"waveform": "noise", "length": 0.45, "pitch": sweep(600, 3200),
+     "volume": {"attack": 0.02, "decay": 0.2, "sustain": 0.4, "release": 0.15}, "gain": 0.22},
+    {"waveform": "triangle", "length": 0.3, "pitch": sweep(160, 480), "volume": hit_env(0.3), "gain": 0.18}])
+sfx("Sound5473", [  # the kicker lands: a ground-shaking thump with grit
+    {"waveform": "sine", "length": 0.5, "pitch": sweep(120, 30), "volume": hit_env(0.5), "gain": 0.5},
+    {"waveform": "noise", "length": 0.35, "pitch": sweep(2000, 150), "volume": hit_env(0.35), "gain": 0.28}])
+sfx("Sound5474", [  # the kicker calls down its shells: a rolling drum of thuds
+    {"waveform": "sine", "notes": [["A1", 0.12], ["rest", 0.06], ["A1", 0.12], ["rest", 0.06], ["C2", 0.2]],
+     "volume": PLUCK, "gain": 0.4},
+    {"waveform": "noise", "length": 0.6, "pitch": sweep(300, 1200), "tremolo": {"rate": 8, "depth": 0.6},
+     "volume": SOFT, "gain": 0.1}])
+sfx("Sound5475", [  # a shell bursts: a short crackling pop
+    {"waveform": "noise", "length": 0.2, "pitch": sweep(4000, 700), "volume": hit_env(0.2), "gain": 0.28},
+    {"waveform": "square", "duty": 0.4, "length": 0.12, "pitch": sweep(500, 180), "volume": hit_env(0.12), "gain": 0.14}])
+sfx("Sound5476", [  # the kicker roars: a wide bellow that swells and drops
+    {"waveform": "saw", "length": 1.0, "pitch": sweep(140, 80), "tremolo": {"rate": 16, "depth": 0.45},
+     "volume": {"attack": 0.08, "decay": 0.3, "sustain": 0.7, "release": 0.35}, "gain": 0.3},
+    {"waveform": "square", "duty": 0.3, "length": 0.9, "pitch": sweep(70, 45),
+     "volume": {"attack": 0.1, "decay": 0.3, "sustain": 0.5, "release": 0.3}, "gain": 0.12}])
+sfx("Sound5480", [  # the warden sets a pad down: a heavy clank with a thud under it
+    {"waveform": "square", "duty": 0.35, "length": 0.18, "pitch": sweep(520, 180), "volume": hit_env(0.18), "gain": 0.22},
+    {"waveform": "sine", "length": 0.3, "pitch": sweep(110, 40), "volume": hit_env(0.3), "gain": 0.4},
+    {"waveform": "noise", "length": 0.1, "pitch": sweep(5000, 1500), "volume": hit_env(0.1), "gain": 0.12}])
+sfx("Sound5481", [  # the warden's cannon barks: three hard pops
+    {"waveform": "square", "duty": 0.4, "notes": [["E4", 0.07], ["rest", 0.18], ["E4", 0.07], ["rest", 0.18], ["G4", 0.08]],
+     "volume": PLUCK, "gain": 0.2},
+    {"waveform": "noise", "length": 0.12, "pitch": sweep(3000, 600), "volume": hit_env(0.12), "gain": 0.2}])
+sfx("Sound5482", [  # the warden opens its hatches: bubbling chirps rising
+    {"waveform": "triangle", "notes": [["C5", 0.08], ["E5", 0.08], ["G5", 0.08], ["rest", 0.1], ["C5", 0.08], ["E5", 0.08], ["A5", 0.1]],
+     "volume": PLUCK, "gain": 0.22},
+    {"waveform": "noise", "length": 0.6, "pitch": sweep(600, 2400), "tremolo": {"rate": 18, "depth": 0.7},
+     "volume": {"attack": 0.05, "decay": 0.3, "sustain": 0.3, "release": 0.2}, "gain": 0.1}])
+sfx("Sound5483", [  # the warden arrives: a deep grinding bellow
+    {"waveform": "saw", "length": 1.2, "pitch": sweep(75, 120), "tremolo": {"rate": 10, "depth": 0.4},
+     "volume": {"attack": 0.12, "decay": 0.4, "sustain": 0.6, "release": 0.4}, "gain": 0.3},
+    {"waveform": "square", "duty": 0.3, "delay": 0.2, "length": 0.9, "pitch": sweep(50, 38),
+     "volume": {"attack": 0.1, "decay": 0.3, "sustain": 0.5, "release": 0.3}, "gain": 0.12}])
+sfx("Sound5484", [  # the warden falls apart: a long crash sinking away
+    {"waveform": "noise", "length": 1.4, "pitch": sweep(3500, 250),
+     "volume": {"attack": 0.01, "decay": 0.6, "sustain": 0.3, "release": 0.6}, "gain": 0.32},
+    {"waveform": "sine", "length": 1.1, "pitch": sweep(120, 30), "volume": hit_env(1.1), "gain": 0.32}])
+sfx("Sound5485", [  # a pad fires its shell: a short hollow thoomp
+    {"waveform": "sine", "length": 0.16, "pitch": sweep(320, 120), "volume": hit_env(0.16), "gain": 0.3},
+    {"waveform": "noise", "length": 0.06, "pitch": sweep(2500, 900), "volume": hit_env(0.06), "gain": 0.1}])
+sfx("Sound5490", [  # the crab charges: claws clattering into a heavy scuttle
+    {"waveform": "noise", "length": 0.35, "pitch": sweep(900, 3200), "tremolo": {"rate": 30, "depth": 0.7},
+     "volume": {"attack": 0.02, "decay": 0.2, "sustain": 0.5, "release": 0.1}, "gain": 0.28},
+    {"waveform": "square", "duty": 0.4, "length": 0.3, "pitch": sweep(90, 190), "volume": hit_env(0.3), "gain": 0.16}])
+sfx("Sound5491", [  # the crab blows bubbles: soft rising blips
+    {"waveform": "sine", "notes": [["G4", 0.06], ["rest", 0.03], ["C5", 0.06], ["rest", 0.03], ["E5", 0.08]],
+     "volume": PLUCK, "gain": 0.28},
+    {"waveform": "sine", "length": 0.2, "pitch": sweep(220, 520), "volume": hit_env(0.2), "gain": 0.18}])
+sfx("Sound5492", [  # the crab goes wild: a frantic clacking rattle
+    {"waveform": "noise", "length": 0.9, "pitch": sweep(2500, 5000), "tremolo": {"rate": 22, "depth": 0.9},
+     "volume": {"attack": 0.02, "decay": 0.3, "sustain": 0.5, "release": 0.3}, "gain": 0.25},
+    {"waveform": "square", "duty": 0.3, "length": 0.8, "pitch": sweep(160, 320), "tremolo": {"rate": 11, "depth": 0.6},
+     "volume": {"attack": 0.02, "decay": 0.3, "sustain": 0.4, "release": 0.3}, "gain": 0.12}])
+sfx("Sound5493", [  # the crab arrives: a bubbling growl and two claw snaps
+    {"waveform": "saw", "length": 0.9, "pitch": sweep(70, 120), "tremolo": {"rate": 16, "depth": 0.5},
+     "volume": {"attack": 0.1, "decay": 0.3, "sustain": 0.5, "release": 0.3}, "gain": 0.26},
+    {"waveform": "noise", "delay": 0.5, "length": 0.08, "pitch": sweep(5000, 1500), "volume": hit_env(0.08), "gain": 0.3},
+    {"waveform": "noise", "delay": 0.75, "length": 0.08, "pitch": sweep(5000, 1500), "volume": hit_env(0.08), "gain": 0.3}])
+sfx("Sound5494", [  # the crab gets angrier: a falling snarl over a thud
+    {"waveform": "saw", "length": 0.6, "pitch": sweep(260, 90), "tremolo": {"rate": 18, "depth": 0.5},
+     "volume": {"attack": 0.02, "decay": 0.3, "sustain": 0.4, "release": 0.2}, "gain": 0.24},
+    {"waveform": "sine", "length": 0.3, "pitch": sweep(120, 45), "volume": hit_env(0.3), "gain": 0.35}])
+sfx("Sound5495", [  # the crab's ram lands: a hard shell crunch
+    {"waveform": "noise", "length": 0.3, "pitch": sweep(3000, 300), "volume": hit_env(0.3), "gain": 0.4},
+    {"waveform": "sine", "length": 0.25, "pitch": sweep(140, 40), "volume": hit_env(0.25), "gain": 0.4}])
+sfx("Sound5496", [  # a bubble pops on the craft: a wet little pop
+    {"waveform": "sine", "length": 0.09, "pitch": sweep(900, 300), "volume": hit_env(0.09), "gain": 0.3},
+    {"waveform": "noise", "length": 0.05, "pitch": sweep(4000, 1500), "volume": hit_env(0.05), "gain": 0.12}])
+
+# the normal enemies of chapters 2-10 burst with their chapter's own colour over the common
+# bursts (5330 small, 5331 large): small ones 5520.., large ones 5530..
+CHAPTER_BURST = [
+    (2, {"waveform": "square", "duty": 0.25, "length": 0.12, "pitch": sweep(1600, 400), "vibrato": {"rate": 50, "depth": 2},
+         "volume": hit_env(0.12), "gain": 0.14}),  # neon: an electric chirp
+    (3, {"waveform": "noise", "length": 0.3, "pitch": sweep(1500, 200), "volume": hit_env(0.28), "gain": 0.2}),  # dune: a sandy hiss
+    (4, {"waveform": "sine", "length": 0.16, "pitch": sweep(2600, 1800), "tremolo": {"rate": 30, "depth": 0.5},
+         "volume": hit_env(0.16), "gain": 0.16}),  # frost: a glassy ting
+    (5, {"waveform": "noise", "length": 0.22, "pitch": 6000, "tremolo": {"rate": 40, "depth": 0.9},
+         "volume": hit_env(0.22), "gain": 0.16}),  # thunder: a crackle
+    (6, {"waveform": "triangle", "notes": [["E5", 0.04], ["B5", 0.09]], "volume": PLUCK, "gain": 0.18}),  # scrap: a clank
+    (7, {"waveform": "sine", "length": 0.1, "pitch": sweep(300, 1200), "volume": hit_env(0.1), "gain": 0.22}),  # coral: a bubble pop
+    (8, {"waveform": "noise", "length": 0.25, "pitch": sweep(1200, 400),
+         "volume": {"attack": 0.02, "decay": 0.22, "sustain": 0.0, "release": 0.02}, "gain": 0.16}),  # cloud: a soft puff
+    (9, {"waveform": "noise", "length": 0.3, "pitch": sweep(600, 3000),
+         "volume": {"attack": 0.02, "decay": 0.27, "sustain": 0.0, "release": 0.02}, "gain": 0.2}),  # blaze: a fiery whoosh
+    (10, {"waveform": "saw", "length": 0.25, "pitch": sweep(420, 150), "vibrato": {"rate": 24, "depth": 2},
+          "volume": hit_env(0.25), "gain": 0.12}),  # armada: a metal ring
+]
+for chapter, flavour in CHAPTER_BURST:
+    sfx("Sound%d" % (5518 + chapter), [
+        {"waveform": "square", "duty": 0.5, "length": 0.12, "pitch": sweep(700, 200), "volume": hit_env(0.12), "gain": 0.16},
+        {"waveform": "noise", "length": 0.18, "pitch": sweep(3000, 300), "volume": hit_env(0.18), "gain": 0.28},
+        {"waveform": "sine", "length": 0.15, "pitch": sweep(200, 70), "volume": hit_env(0.15), "gain": 0.26},
+        flavour])
+    sfx("Sound%d" % (5528 + chapter), [
+        {"waveform": "noise", "length": 0.45, "pitch": sweep(2200, 120), "volume": hit_env(0.42), "gain": 0.4},
+        {"waveform": "sine", "length": 0.35, "pitch": sweep(140, 45), "volume": hit_env(0.35), "gain": 0.32},
+        dict(flavour, delay=0.05)])

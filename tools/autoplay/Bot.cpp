@@ -7,8 +7,8 @@
 #include "battle/control/GameControlModule.h"
 #include "battle/roles/BaseRole.h"
 #include "battle/roles/PlayerEntity.h"
-#include "battle/roles/tentacles/TentacleEntity.h"
 #include "battle/roles/PlayerModule.h"
+#include "battle/roles/tentacles/TentacleEntity.h"
 #include "battle/skills/AliveEnemyList.h"
 #include "battle/skills/ISkillTarget.h"
 #include "battle/world/MoveController.h"
@@ -17,13 +17,6 @@
 namespace autoplay {
 
 namespace {
-
-void Press(bool left, bool right) {
-    if (MoveController* rig = MoveController::Instance()) {
-        rig->SetPressLeft(left);
-        rig->SetPressRight(right);
-    }
-}
 
 class IdleBot : public Bot {
 public:
@@ -48,26 +41,27 @@ public:
         if (GameControlModule::CurrentBattleType() == EnumBattleType::Ground) {
             // Keeps the nearest enemy at a distance the legs can shoot across: backs off from one
             // too close, walks on toward one far away (or to the next wave when none is left).
-            const float gap = nearest ? nearest->GetTransform().Position().x - PlayerModule::PlayerCenterPosition().x
-                                      : FAR + 1;
+            const float gap =
+                nearest ? nearest->GetTransform().Position().x - PlayerModule::PlayerCenterPosition().x
+                        : FAR + 1;
             const float distance = std::fabs(gap);
             const bool ahead = gap >= 0;
             if (!nearest || distance > FAR)
-                Press(!ahead, ahead); // on toward the enemy, or to the next wave
+                Hold(!ahead, ahead); // on toward the enemy, or to the next wave
             else if (distance < NEAR)
-                Press(ahead, !ahead); // back off
+                Hold(ahead, !ahead); // back off
             else
                 Aim(nearest->GetTransform().Position()); // the ship rolls as it turns
         } else if (nearest) {
             Aim(nearest->GetTransform().Position());
         } else {
-            Press(false, false);
+            Hold(false, false);
         }
         if (!nearest)
             return;
         for (int skill = 0; skill < 2; ++skill)
             if (PlayerModule::GetPlayerSkillCoolDownProgress(skill) <= 0)
-                PlayerModule::UsePlayerSkill(skill);
+                ClickSkill(skill);
     }
 
 private:
@@ -82,7 +76,7 @@ private:
 
     // Turns the ship the short way until the leg muzzle nearest in angle points at the target
     // (the legs shoot along their muzzles).
-    static void Aim(engine::Vector3 target) {
+    void Aim(engine::Vector3 target) {
         auto* player = dynamic_cast<PlayerEntity*>(PlayerModule::GetPlayerEntity());
         if (!player)
             return;
@@ -104,9 +98,9 @@ private:
             }
         }
         if (!found || std::fabs(best) <= AIM_SLACK)
-            Press(false, false);
+            Hold(false, false);
         else
-            Press(best > 0, best < 0); // left turns the ship counter-clockwise
+            Hold(best > 0, best < 0); // left turns the ship counter-clockwise
     }
 
     const BaseRole* Nearest() const {
@@ -134,7 +128,27 @@ private:
 } // namespace
 
 void Bot::Release() {
-    Press(false, false);
+    _pointer.ReleaseAll();
+}
+
+void Bot::Hold(bool left, bool right) {
+    const MoveController* rig = MoveController::Instance();
+    HoldButton(LEFT_BUTTON, left, rig && rig->IsPressLeft());
+    HoldButton(RIGHT_BUTTON, right, rig && rig->IsPressRight());
+}
+
+void Bot::HoldButton(const char* name, bool wanted, bool rigHolds) {
+    if (wanted) {
+        if (!_pointer.IsHeld(name) || !rigHolds)
+            _pointer.Press(name);
+    } else if (_pointer.IsHeld(name)) {
+        _pointer.Release(name);
+    }
+}
+
+void Bot::ClickSkill(int index) {
+    if (index >= 0 && index < 2)
+        _pointer.Click(SKILL_BUTTONS[index]);
 }
 
 std::unique_ptr<Bot> MakeBot(std::string_view name) {

@@ -1,0 +1,13 @@
+// The orbiting dasher's test level played whole by the autoplay bots: a bot that fights wins
+// it, a player who does nothing loses it, and both see the entrance cut-scene.
+#include <gtest/gtest.h>
+
+#include "tests/e2e/BossLevelSupport.h"
+
+namespace {
+
+TEST(DasherBossLevel, TheSimpleBotBeatsTheDasherAndTheIdleBotLosesToIt) {
+    e2e::ExpectBossLevelWonAndLost(9503, "dasher", 300);
+}
+
+} // namespace
