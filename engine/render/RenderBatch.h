@@ -9,6 +9,9 @@ namespace engine {
 
 // Collects triangles per texture and sends each run with one SDL_RenderGeometry call.
 // The buffers keep their capacity, so a steady frame allocates nothing.
+// On the software renderer a turned rectangle is drawn by SDL's rotating copy instead: its
+// triangle blitter reads outside its buffers for some turned textured quads (a crash under the
+// sanitizers whenever the camera shakes a scene of large pictures).
 class RenderBatch {
 public:
     RenderBatch();
@@ -30,8 +33,12 @@ public:
 
 private:
     void Switch(SDL_Texture* texture);
+    // Draws a turned rectangle by the rotating copy; false when the quad is no rectangle.
+    bool CopyTurned(SDL_Texture* texture, const SDL_FPoint corners[4], float u0, float v0, float u1, float v1,
+                    SDL_Color color);
 
     SDL_Renderer* _renderer = nullptr;
+    bool _software = false;
     SDL_Texture* _texture = nullptr;
     RectF _cull;
     std::vector<SDL_Vertex> _vertices;
