@@ -9,6 +9,7 @@
 #include "battle/skills/SkillBase.h"
 #include "battle/world/SpawnEnemyModule.h"
 #include "enemies/base/EnemyMath.h"
+#include "enemies/base/PointListField.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/Tweens.h"
@@ -35,23 +36,7 @@ void Boss5003::ReadFields(const engine::FieldReader& fields) {
     fields.Read("FarRingRadius", FarRingRadius);
     fields.Read("DashSpeed", DashSpeed);
     fields.Read("CombatMovementConst", CombatMovementConst);
-    if (!fields.Has("DashPosition"))
-        return;
-    const nlohmann::json& list = fields.Raw().at("DashPosition");
-    if (!list.is_array()) {
-        fields.Fail("DashPosition", "should hold a list of [x, y, z] points");
-        return;
-    }
-    DashPosition.clear();
-    for (const nlohmann::json& point : list) {
-        if (!point.is_array() || point.size() < 2 || !point[0].is_number() || !point[1].is_number()) {
-            fields.Fail("DashPosition", "should hold a list of [x, y, z] points");
-            DashPosition.clear();
-            return;
-        }
-        const float z = point.size() > 2 && point[2].is_number() ? point[2].get<float>() : 0.0f;
-        DashPosition.push_back({point[0].get<float>(), point[1].get<float>(), z});
-    }
+    ReadPointList(fields, "DashPosition", DashPosition);
 }
 
 void Boss5003::Initialize() {
