@@ -138,6 +138,7 @@ void BossBase::UpdateByModule() {
     AI();
     for (size_t i = 0; i < _skillBases.size(); ++i)
         _skillBases[i]->UpdateByModule();
+    AfterSkills();
 }
 
 void BossBase::GetDamage(DamageResult damageResult) {

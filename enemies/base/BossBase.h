@@ -107,6 +107,8 @@ protected:
     virtual void OnHealthChanged(float /*ratio*/) {}
     // A boss driven by a tween sequence steps it here, by the frame time.
     virtual void StepTweens(float /*deltaTime*/) {}
+    // A boss whose schedule reads whether its skills are active acts here, once they have stepped.
+    virtual void AfterSkills() {}
     virtual bool ResetsRotationOnDeath() const { return true; }
     // Appended to the spawn point's guid in AttackerID ("_body", "_head" ...).
     virtual std::string AttackerSuffix() const { return {}; }

@@ -1,7 +1,6 @@
 #include "enemies/bosses/burningwind/BurningWind.h"
 
 #include "battle/animation/AnimationController.h"
-#include "battle/animation/BattleAnimationModule.h"
 #include "battle/buffs/BuffContainer.h"
 #include "battle/roles/BattleObjectInfo.h"
 #include "battle/skills/SkillBase.h"
@@ -23,16 +22,7 @@ void BurningWind::Initialize() {
     InitializeBossPattern(SKILL_FIELDS, false, false);
 }
 
-void BurningWind::UpdateByModule() {
-    BaseEnemy::UpdateByModule();
-    if (_animationController)
-        _animationController->UpdateByModule();
-    if (BattleAnimationModule::IsPlay() || IsDead())
-        return;
-    if (_buffs)
-        _buffs->UpdateByModule();
-    for (size_t i = 0; i < _skillBases.size(); ++i)
-        _skillBases[i]->UpdateByModule();
+void BurningWind::AfterSkills() {
     UseWhenAvailable(SKILL_ALWAYS);
     const float ratio = GetHealthPointRatio();
     UseWhenAvailable(ratio >= HALF_RATIO ? SKILL_HEALTHY : SKILL_HURT);

@@ -18,7 +18,7 @@ public:
 
     void Initialize() override;
     void Deinitialize() override { BaseEnemy::Deinitialize(); }
-    void UpdateByModule() override;
+    void AfterSkills() override;
     void GetDamage(DamageResult damageResult) override;
     engine::Vector3 GetHitPosition() const override;
     float GetHealthPointRatio() const { return HealthRatio(); }

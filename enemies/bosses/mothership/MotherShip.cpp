@@ -3,7 +3,6 @@
 #include <string>
 
 #include "battle/animation/AnimationController.h"
-#include "battle/animation/BattleAnimationModule.h"
 #include "battle/buffs/BuffContainer.h"
 #include "battle/roles/BattleObjectInfo.h"
 #include "battle/skills/SkillBase.h"
@@ -60,16 +59,7 @@ void MotherShip::ChangeState(MotherShipState state) {
     }
 }
 
-void MotherShip::UpdateByModule() {
-    BaseEnemy::UpdateByModule();
-    if (_animationController)
-        _animationController->UpdateByModule();
-    if (BattleAnimationModule::IsPlay() || IsDead())
-        return;
-    if (_buffs)
-        _buffs->UpdateByModule();
-    for (size_t i = 0; i < _skillBases.size(); ++i)
-        _skillBases[i]->UpdateByModule();
+void MotherShip::AfterSkills() {
     switch (_currentState) {
     case MotherShipState::PhaseAttack: {
         const SkillBase* first = SkillAt(0);

@@ -29,7 +29,7 @@ public:
     EnumSideType SideType() const override { return EnumSideType::Undefined; }
     void Initialize() override;
     void Deinitialize() override { BaseEnemy::Deinitialize(); }
-    void UpdateByModule() override;
+    void AfterSkills() override;
     void GetDamage(DamageResult damageResult) override;
     void AddOnBuff(int buffID) override { AddBuff(buffID); }
     engine::Vector3 GetHitPosition() const override;
