@@ -3,6 +3,7 @@
 #include "flow/boot/LoadingProxy.h"
 #include "framework/config/GameConfigModule.h"
 #include "framework/core/GameMessagePool.h"
+#include "framework/ui/UIAtlasCache.h"
 #include "framework/ui/UIModule.h"
 #include "screens/UIAdvance.h"
 #include "screens/UIRegister.h"
@@ -27,6 +28,8 @@ void GameUIModule::DeinitModule() {
     LoadingProxy::SetProgressHook(nullptr);
     LoadingProxy::SetFailureHook(nullptr);
     UIRegister::Destroy();
+    // Their sprites belong to this game's renderer; a later game in the same process loads its own.
+    UIAtlasCache::Clear();
 }
 
 UIAdvance* GameUIModule::Advance() {
