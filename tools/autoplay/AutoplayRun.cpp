@@ -126,10 +126,16 @@ RunResult RunLevel(const RunOptions& options) {
     const auto wallStart = std::chrono::steady_clock::now();
     bool shot = options.screenshot.empty();
     std::vector<BaseRole*> enemies;
+    double stepTotalMs = 0;
     while (!game.App().HasQuit()) {
         if (GameControlModule::IsGameStarted())
             bot->Tick();
+        const auto stepStart = std::chrono::steady_clock::now();
         game.Step();
+        const double stepMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - stepStart).count();
+        stepTotalMs += stepMs;
+        out.peakFrameMs = std::max(out.peakFrameMs, stepMs);
         ++out.frames;
         if (options.onFrame)
             options.onFrame();
@@ -156,6 +162,8 @@ RunResult RunLevel(const RunOptions& options) {
     out.battleSeconds = GameControlModule::BattleTime();
     out.kills = SpawnEnemyModule::FinishTargetCount();
     out.speedUp = wall > 0 ? out.battleSeconds / wall : 0;
+    out.wallSeconds = wall;
+    out.meanFrameMs = out.frames > 0 ? stepTotalMs / static_cast<double>(out.frames) : 0;
     out.stateHash = BattleStateHash();
     return out;
 }

@@ -31,6 +31,10 @@ struct RunResult {
     int peakProjectiles = 0;
     double speedUp = 0; // battle time over wall time
     int64_t frames = 0;
+    // Wall time of the battle loop, and of its frame steps alone (the simulation's own cost).
+    double wallSeconds = 0;
+    double peakFrameMs = 0;
+    double meanFrameMs = 0;
     // The battle's state after its last frame; equal seeds give equal hashes.
     uint64_t stateHash = 0;
 
