@@ -19,6 +19,7 @@
 
 #include "support/AllocationCounter.h"
 #include "support/BenchFolder.h"
+#include "support/EnterLevel.h"
 #include "support/HeadlessGame.h"
 
 #include "battle/control/GameControlModule.h"
@@ -42,10 +43,6 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "flow/GameStateModule.h"
-#include "flow/ScreenDirectory.h"
-#include "flow/states/GameState.h"
-#include "flow/states/HomeState.h"
 #include "framework/assets/AsyncLoadModule.h"
 #include "framework/config/BulletTemplate.h"
 #include "framework/config/ConfigTables.h"
@@ -165,14 +162,8 @@ public:
         app = benchsupport::StartHeadlessGame(_folder.DataDir(), _folder.ContentDir());
         if (!app)
             return Fail(state, "the application did not start");
-        if (!StepUntil([] { return GameStateModule::IsState<HomeState>(); }))
-            return Fail(state, "the game did not reach home");
-        // A fresh install opens with the story and a notice; the player puts them away.
-        ScreenDirectory::Close("StoryUI");
-        ScreenDirectory::Close("DevelopingUI");
-        GameControlModule::EnterLevel(LEVEL);
-        if (!StepUntil([] { return GameStateModule::IsState<GameState>(); }))
-            return Fail(state, "the level did not load");
+        if (const std::string why = benchsupport::EnterLevelFromBoot(*app, LEVEL); !why.empty())
+            return Fail(state, why.c_str());
         // The entrance is over: the battle runs and the wave comes all at once.
         GameControlModule::StartBattle();
         if (!StepUntil([] { return SpawnEnemyModule::SpawnedCount() >= ENEMIES; }))
@@ -224,14 +215,7 @@ public:
         TrackHelper::Shutdown();
     }
 
-    bool StepUntil(auto done) {
-        for (int i = 0; i < MAX_FRAMES && !app->HasQuit(); ++i) {
-            app->Step();
-            if (done())
-                return true;
-        }
-        return false;
-    }
+    bool StepUntil(auto done) { return benchsupport::StepUntil(*app, done, MAX_FRAMES); }
 
     // The attack colliders of the live projectiles, as the projectile module asks with them.
     void LiveAttackColliders(std::vector<engine::Collider2D*>& colliders) const {

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/BenchFolder.h"
+#include "support/EnterLevel.h"
 #include "support/HeadlessGame.h"
 
 #include "battle/control/GameControlModule.h"
@@ -23,10 +24,6 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UILayout.h"
-#include "flow/GameStateModule.h"
-#include "flow/ScreenDirectory.h"
-#include "flow/states/GameState.h"
-#include "flow/states/HomeState.h"
 #include "framework/ui/UIModule.h"
 #include "screens/battle/GameUI.h"
 #include "screens/battle/GameView.h"
@@ -48,14 +45,9 @@ public:
         app = benchsupport::StartHeadlessGame(_folder.DataDir());
         if (!app)
             return Fail(state, "the application did not start");
-        if (!StepUntil([] { return GameStateModule::IsState<HomeState>(); }))
-            return Fail(state, "the game did not reach home");
-        ScreenDirectory::Close("StoryUI");
-        ScreenDirectory::Close("DevelopingUI");
-        GameControlModule::EnterLevel(LEVEL);
-        if (!StepUntil([] { return GameStateModule::IsState<GameState>(); }))
-            return Fail(state, "the level did not load");
-        if (!StepUntil([] { return GameControlModule::IsGameStarted(); }))
+        if (const std::string why = benchsupport::EnterLevelFromBoot(*app, LEVEL); !why.empty())
+            return Fail(state, why.c_str());
+        if (!benchsupport::StepUntil(*app, [] { return GameControlModule::IsGameStarted(); }, MAX_FRAMES))
             return Fail(state, "the battle did not start");
         for (int i = 0; i < WARM_FRAMES; ++i)
             Frame();
@@ -96,15 +88,6 @@ public:
             info->SetMaxHealthPoint(UNHURT);
             info->SetHealthPoint(UNHURT);
         }
-    }
-
-    bool StepUntil(auto done) {
-        for (int i = 0; i < MAX_FRAMES && !app->HasQuit(); ++i) {
-            Frame();
-            if (done())
-                return true;
-        }
-        return false;
     }
 
     static constexpr int POINTER = 1;

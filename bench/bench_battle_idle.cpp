@@ -10,31 +10,18 @@
 #include <benchmark/benchmark.h>
 
 #include "support/AllocationCounter.h"
+#include "support/EnterLevel.h"
 #include "support/HeadlessGame.h"
 
 #include "battle/control/GameControlModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "flow/GameStateModule.h"
-#include "flow/ScreenDirectory.h"
-#include "flow/states/GameState.h"
-#include "flow/states/HomeState.h"
 #include "services/TrackHelper.h"
 
 namespace {
 
-constexpr int MAX_FRAMES = 1000;
 // Frames for the pages, the music and the loads of the battle's first moments to settle.
 constexpr int WARM_FRAMES = 120;
-
-bool StepUntil(engine::Application& application, bool (*done)()) {
-    for (int i = 0; i < MAX_FRAMES && !application.HasQuit(); ++i) {
-        application.Step();
-        if (done())
-            return true;
-    }
-    return false;
-}
 
 void IdleBattleFrame(benchmark::State& state) {
     engine::Log::SetConsoleEnabled(false);
@@ -47,16 +34,10 @@ void IdleBattleFrame(benchmark::State& state) {
         state.SkipWithError("the application did not start");
         return;
     }
-    if (!StepUntil(*application, [] { return GameStateModule::IsState<HomeState>(); })) {
-        state.SkipWithError("the game did not reach home");
-        return;
-    }
-    // A fresh install opens with the story and a notice; the player puts them away.
-    ScreenDirectory::Close("StoryUI");
-    ScreenDirectory::Close("DevelopingUI");
-    GameControlModule::EnterLevel(GameControlModule::GetCurrenLevel());
-    if (!StepUntil(*application, [] { return GameStateModule::IsState<GameState>(); })) {
-        state.SkipWithError("the level did not load");
+    if (const std::string why =
+            benchsupport::EnterLevelFromBoot(*application, GameControlModule::GetCurrenLevel());
+        !why.empty()) {
+        state.SkipWithError(why.c_str());
         return;
     }
     // The entrance is over: the battle runs with nothing in it.

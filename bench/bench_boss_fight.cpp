@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/BenchFolder.h"
+#include "support/EnterLevel.h"
 #include "support/HeadlessGame.h"
 
 #include "battle/control/GameControlModule.h"
@@ -25,15 +26,10 @@
 #include "battle/world/SpawnEnemyModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "flow/GameStateModule.h"
-#include "flow/ScreenDirectory.h"
-#include "flow/states/GameState.h"
-#include "flow/states/HomeState.h"
 #include "services/TrackHelper.h"
 
 namespace {
 
-constexpr int MAX_FRAMES = 3000;
 // Two minutes of battle at most: every boss's fight is over well before.
 constexpr int FIGHT_FRAMES = 7200;
 constexpr int UNHURT = 1000000;
@@ -63,14 +59,9 @@ public:
         app = benchsupport::StartHeadlessGame(_folder.DataDir(), _folder.ContentDir());
         if (!app)
             return Fail(state, "the application did not start");
-        if (!StepUntil([] { return GameStateModule::IsState<HomeState>(); }))
-            return Fail(state, "the game did not reach home");
-        ScreenDirectory::Close("StoryUI");
-        ScreenDirectory::Close("DevelopingUI");
-        GameControlModule::EnterLevel(_level);
-        if (!StepUntil([] { return GameStateModule::IsState<GameState>(); }))
-            return Fail(state, "the level did not load");
-        if (!StepUntil([] { return GameControlModule::IsGameStarted(); }))
+        if (const std::string why = benchsupport::EnterLevelFromBoot(*app, _level); !why.empty())
+            return Fail(state, why.c_str());
+        if (!benchsupport::StepUntil(*app, [] { return GameControlModule::IsGameStarted(); }))
             return Fail(state, "the battle did not start");
         return true;
     }
@@ -112,14 +103,6 @@ public:
     std::unique_ptr<engine::Application> app;
 
 private:
-    bool StepUntil(auto done) {
-        for (int i = 0; i < MAX_FRAMES && !app->HasQuit(); ++i) {
-            app->Step();
-            if (done())
-                return true;
-        }
-        return false;
-    }
     bool Fail(benchmark::State& state, const char* why) {
         state.SkipWithError(why);
         return false;

@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "support/EnterLevel.h"
 #include "support/HeadlessGame.h"
 
 #include "battle/control/GameControlModule.h"
@@ -27,10 +28,6 @@
 #include "battle/world/SpawnEnemyModule.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "flow/GameStateModule.h"
-#include "flow/ScreenDirectory.h"
-#include "flow/states/GameState.h"
-#include "flow/states/HomeState.h"
 #include "framework/config/ConfigLoader.h"
 #include "services/TrackHelper.h"
 
@@ -129,16 +126,8 @@ struct BattleRig {
             error = "the application did not start";
             return;
         }
-        if (!StepUntil([] { return GameStateModule::IsState<HomeState>(); })) {
-            error = "the game did not reach home";
-            return;
-        }
-        ScreenDirectory::Close("StoryUI");
-        ScreenDirectory::Close("DevelopingUI");
-        GameControlModule::EnterLevel(GameControlModule::GetCurrenLevel());
-        if (!StepUntil([] { return GameStateModule::IsState<GameState>(); }))
-            error = "the first level did not load";
-        else
+        error = benchsupport::EnterLevelFromBoot(*application, GameControlModule::GetCurrenLevel());
+        if (error.empty())
             TearDown(); // its own battle makes way for the ones built here
     }
     ~BattleRig() {
@@ -146,14 +135,6 @@ struct BattleRig {
         TrackHelper::Shutdown();
         std::error_code ignored;
         fs::remove_all(data, ignored);
-    }
-    bool StepUntil(bool (*done)()) {
-        for (int i = 0; i < 1200 && !application->HasQuit(); ++i) {
-            application->Step();
-            if (done())
-                return true;
-        }
-        return false;
     }
     // What the level load built goes, and the frame after it lets the destroyed objects go.
     void TearDown() {
