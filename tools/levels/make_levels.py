@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes content/LevelData/<id>.json for the levels described below, in the level file's own
-shape and key order: the scenery ("S_Lay", from the chapter's scenery below; its pictures and
+shape and key order: the scenery ("S_Lay", from scenery_chapters.py; its pictures and
 templates come from tools/scenery/make_scenery.py) and the battle layer ("B_Lay").
 
     python3 tools/levels/make_levels.py [content dir]
@@ -10,6 +10,9 @@ import math
 import os
 import random
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scenery_chapters as sc  # noqa: E402  (every chapter's scenery)
 
 COIN, DIAMOND = 1001, 1002
 AIR, GROUND = 1, 2
@@ -293,95 +296,8 @@ def level_1006():
 
 
 # ---------------------------------------------------------------------------------------------
-# Chapter 1 scenery ("orbit"). Layers are listed back to front. Sprite layers name their pictures
-# "SceneTexture/Chapter1/<picture>"; object layers place templates "SceneObject/<name>". A parallax
-# factor of 1 keeps a layer on the screen, 0 keeps it in the world. Air battles hold the camera, so
-# their depth comes from layers drifting by themselves; ground battles follow the craft to the right,
-# and what scrolls there is placed in stretches (object layers), as far as the level reaches.
-
-PPU = 50
-TEXTURE, OBJECT = "SceneTexture/Chapter1/", "SceneObject/"
-# Sizes of the pictures, in world units.
-SKY_SIZE = ((540 + 60) / PPU, (960 + 80) / PPU)
-TILE_SIZE = (540 / PPU, (960 + 80) / PPU)
-STRETCH = 540 / PPU  # width of one stretch of ridge or road
-
-
-def vec(x, y, as_text=True):
-    return {"x": text(x), "y": text(y)} if as_text else {"x": x, "y": y}
-
-
-def sprite_layer(name, picture, factor, drift=None, repeat=False, size=None, at=(0, 0)):
-    layer = {"C_Na": name, "Cl": "AutoParallaxLayer" if drift else "ParallaxLayer", "Tran": tran(*at),
-             "P_Eff": vec(*factor)}
-    if drift:
-        layer["AP_Eff"] = vec(*drift, as_text=False)
-    # A repeating strip is drawn three pictures wide, so its jump by one picture never shows an edge.
-    w, h = size
-    layer.update({"I_Hor": repeat, "I_Ver": False,
-                  "S_Ren": {"R_Add": TEXTURE + picture, "D_M": 2 if repeat else 0,
-                            "S_Size": vec(3 * w if repeat else w, h)}})
-    return layer
-
-
-def object_layer(name, factor, objects, drift=None):
-    layer = {"C_Na": name, "Cl": "AutoObjectParallaxLayer" if drift else "ObjectParallaxLayer", "Tran": tran(0, 0),
-             "P_Eff": vec(*factor)}
-    if drift:
-        layer["AP_Eff"] = vec(*drift, as_text=False)
-    listed = {"E_Cou": len(objects)}
-    for i, (template, x, y) in enumerate(objects):
-        listed[str(i)] = {"C_Na": "%s_%d" % (template, i), "Cl": "BaseParallaxLayer", "Tran": tran(x, y),
-                          "R_Add": OBJECT + template}
-    layer["LO_List"] = listed
-    return layer
-
-
-def listed(layers):
-    out = {"E_Cou": len(layers)}
-    for i, layer in enumerate(layers):
-        out[str(i)] = layer
-    return out
-
-
-def sky_layers():
-    return [sprite_layer("Sky", "Sky", (1, 1), size=SKY_SIZE),
-            sprite_layer("Stars", "Stars", (1, 1), drift=(-0.08, 0), repeat=True, size=TILE_SIZE)]
-
-
-def air_scenery(planet, moon, station=None, rocks=()):
-    """Planet, moon and station are (x, y) on the screen; rocks are (template, x, y) drifting past."""
-    sky_objects = [("Ch1Planet",) + planet, ("Ch1Moon",) + moon]
-    if station:
-        sky_objects.append(("Ch1Station",) + station)
-    return listed(sky_layers() + [
-        sprite_layer("Nebula", "Nebula", (1, 1), drift=(-0.18, 0), repeat=True, size=TILE_SIZE),
-        sprite_layer("StarsNear", "StarsNear", (1, 1), drift=(-0.32, 0), repeat=True, size=TILE_SIZE),
-        object_layer("Orbit", (1, 1), sky_objects, drift=(-0.02, 0)),
-        object_layer("Debris", (1, 1), list(rocks), drift=(-0.45, -0.03)),
-    ])
-
-
-def stretches(template, first, last, y, step=STRETCH):
-    count = int(math.ceil((last - first) / step)) + 1
-    return [(template, first + i * step, y) for i in range(count)]
-
-
-def ground_scenery(reach, planet, masts=(), rocks=()):
-    """reach: the furthest x the camera can come to; masts and rocks stand along the road."""
-    def span(factor):
-        # An object layer following the camera by factor is passed by (1 - factor) of its way.
-        return -2 * STRETCH, (1 - factor) * reach + 2 * STRETCH
-
-    far, near = 0.7, 0.4
-    return listed(sky_layers() + [
-        object_layer("Orbit", (0.92, 1), [("Ch1Planet",) + planet, ("Ch1Moon", planet[0] - 6, planet[1] - 3)]),
-        object_layer("FarRidge", (far, 1), stretches("Ch1FarRidge", *span(far), -2.4)),
-        object_layer("NearRidge", (near, 1), stretches("Ch1NearRidge", *span(near), -2.3) +
-                     [("Ch1Mast", x, -2.2) for x in masts]),
-        # The road's top edge is the ground line at the craft's height.
-        object_layer("Road", (0, 0), stretches("Ch1Ground", *span(0), G) + [(t, x, G - 0.5) for t, x in rocks]),
-    ])
+# Chapter 1 scenery ("orbit"), laid out by hand; the other chapters take a ready layout from
+# scenery_chapters.
 
 
 def reach_of(lv):
@@ -393,27 +309,217 @@ def reach_of(lv):
     return max(xs) + 8
 
 
-def rocks_along(seed, count, start, end):
-    rng = random.Random(seed)
-    return [(rng.choice(["Ch1RockSmall", "Ch1RockSmall", "Ch1RockLarge"]), round(rng.uniform(start, end), 1))
-            for _ in range(count)]
-
-
-def drifting_rocks(seed, count):
-    rng = random.Random(seed)
-    return [(rng.choice(["Ch1RockSmall", "Ch1RockLarge"]), round(rng.uniform(-4, 110), 1), round(rng.uniform(-8, 8), 1))
-            for _ in range(count)]
+def ch1_ground(lv, planet, masts, rocks):
+    return sc.ground(1, reach_of(lv), planet, posts=masts, rocks=sc.along(1, *rocks))
 
 
 SCENERY = {
-    1001: lambda lv: air_scenery((2.6, 5.6), (-3.4, -6.2), station=(-2.8, 7.4), rocks=drifting_rocks(11, 12)),
-    1002: lambda lv: ground_scenery(reach_of(lv), (2.8, 5.4), masts=(6, 24, 41, 58), rocks=rocks_along(12, 14, 3, 110)),
-    1003: lambda lv: ground_scenery(reach_of(lv), (-2.2, 6.2), masts=(10, 30, 52, 70), rocks=rocks_along(13, 14, 3, 110)),
-    1004: lambda lv: air_scenery((-2.4, -5.8), (3.2, 6.6), rocks=drifting_rocks(14, 16)),
-    1005: lambda lv: ground_scenery(reach_of(lv), (3.0, 6.0), masts=(8, 27, 46, 66, 88), rocks=rocks_along(15, 16, 3, 120)),
-    1006: lambda lv: ground_scenery(reach_of(lv), (-1.8, 5.2), masts=(5, 22, 40, 61, 83, 101),
-                                    rocks=rocks_along(16, 18, 3, 125)),
+    1001: lambda lv: sc.air(1, (2.6, 5.6), (-3.4, -6.2), (-2.8, 7.4), sc.drifting(1, 11, 12)),
+    1002: lambda lv: ch1_ground(lv, (2.8, 5.4), (6, 24, 41, 58), (12, 14, 3, 110)),
+    1003: lambda lv: ch1_ground(lv, (-2.2, 6.2), (10, 30, 52, 70), (13, 14, 3, 110)),
+    1004: lambda lv: sc.air(1, (-2.4, -5.8), (3.2, 6.6), None, sc.drifting(1, 14, 16)),
+    1005: lambda lv: ch1_ground(lv, (3.0, 6.0), (8, 27, 46, 66, 88), (15, 16, 3, 120)),
+    1006: lambda lv: ch1_ground(lv, (-1.8, 5.2), (5, 22, 40, 61, 83, 101), (16, 18, 3, 125)),
 }
+
+
+def scenery(lv):
+    if lv.id in SCENERY:
+        return SCENERY[lv.id](lv)
+    chapter, number = divmod(lv.id, 1000)
+    return sc.s_lay(chapter, lv.battle_type, reach_of(lv) if lv.battle_type == GROUND else 0.0, number - 1)
+
+
+# ---------------------------------------------------------------------------------------------
+# Chapters 2 to 10. Every level is built from the same beats as chapter 1's (an opener, a build-up
+# with the chapter's heavier kinds, a breather with a supply runner, a climax on the end wave), with
+# the chapter's own enemies. Later chapters bring more enemies, in shorter gaps, and pay more. The
+# midway boss stands on level 3, the end boss on level 6.
+
+# Where each boss stands, from its fixture level, and its battle type. Ground bosses are placed
+# from the end wave's trigger.
+BOSS_KINDS = {
+    2911: (AIR, (0, 6)), 2906: (AIR, (3, 4)), 3003: (AIR, (0, 4)), 3006: (GROUND, (8, 2)),
+    4003: (AIR, (1, 3.5)), 4006: (GROUND, (11, -2.5)), 5003: (AIR, (0, 5.5)), 5006: (AIR, (0, 5.5)),
+    6003: (AIR, (0, 4.5)), 6006: (AIR, (0, -5)), 7003: (AIR, (0, -5)),
+}
+# (chapter, level) -> the boss fought there: (its kind, its EnemyTemplate id). A kind met again
+# in a later chapter fights as a stronger copy of its row (BOSS_COPIES).
+BOSSES = {
+    (2, 3): 2911, (2, 6): 2906,
+    (3, 3): 5003, (3, 6): 3006,
+    (4, 3): 4006, (4, 6): 4003,
+    (5, 3): 6003, (5, 6): 5006,
+    (6, 3): 12906, (6, 6): 14006,
+    (7, 3): 15003, (7, 6): 3003,
+    (8, 3): 13006, (8, 6): 16003,
+    (9, 3): 13003, (9, 6): 7003,
+    (10, 3): 23006, (10, 6): 6006,
+}
+# copy id -> (the boss it copies, how many times its HP).
+BOSS_COPIES = {
+    12906: (2906, 1.8), 14006: (4006, 1.6), 15003: (5003, 1.8), 13006: (3006, 1.8),
+    16003: (6003, 1.9), 13003: (3003, 1.7), 23006: (3006, 2.4),
+}
+
+
+def boss_kind(boss):
+    return BOSS_COPIES[boss][0] if boss in BOSS_COPIES else boss
+
+
+class Roster:
+    """The chapter's normal enemies and how hard its levels press."""
+
+    def __init__(self, chapter):
+        base = chapter * 1000
+        self.chapter = chapter
+        self.drone, self.wasp, self.whirl, self.gunship, self.sentry = (base + 101, base + 102, base + 103,
+                                                                        base + 104, base + 105)
+        self.crawler, self.roller, self.runner = base + 201, base + 202, base + 301
+        self.depot, self.silo = base + 601, base + 602
+        step = chapter - 1
+        self.gap = max(0.55, 1.0 - 0.05 * step)  # spawns come closer together
+        self.extra = step // 2                    # more enemies in every wave
+        self.pay = 1 + step // 3                  # coins per kill on top of chapter 1's
+
+    def t(self, seconds):
+        return round(seconds * self.gap, 2)
+
+    def c(self, n):
+        return coins(n + self.pay)
+
+
+def battle_of(chapter, number):
+    boss = BOSSES.get((chapter, number))
+    if boss:
+        return BOSS_KINDS[boss_kind(boss)][0]
+    # Plain levels alternate, so every chapter has both battles whatever its bosses.
+    return AIR if number in (1, 4) else GROUND
+
+
+def finish_of(chapter, number):
+    return 75 + 3 * chapter + 4 * number
+
+
+def air_level(chapter, number):
+    r, rng = Roster(chapter), random.Random(chapter * 100 + number)
+    lv = Level(chapter * 1000 + number, AIR)
+    boss = BOSSES.get((chapter, number))
+    light = [r.drone, r.drone, r.wasp]
+    heavy = [r.wasp, r.whirl, r.whirl] + ([r.gunship] if chapter >= 4 else [])
+
+    # Opener: a ring of drones closing in.
+    n = 5 + r.extra
+    lv.air(1.0, [S(r.drone, ring(360.0 * i / n + 15 * number), r.t(0.6 * i), r.c(2)) for i in range(n)])
+    # Build-up: the chapter's mix from both sides, then the heavier kinds.
+    mix = [S(rng.choice(light), ring(rng.choice(range(0, 360, 30))), r.t(0.8 * i), r.c(2))
+           for i in range(6 + r.extra)]
+    mix += [S(r.wasp, (10, 3), r.t(2.5), r.c(3)), S(r.wasp, (-10, -3), r.t(3.5), r.c(3))]
+    lv.air(1.5, mix)
+    lv.air(1.5, [S(rng.choice(heavy), ring(a), r.t(1.0 * i), r.c(3)) for i, a in
+                 enumerate(range(20, 380, 360 // (4 + r.extra)))] +
+           [S(SWARM, (10, 2), r.t(2), r.c(6)), S(r.wasp, (-10, 4), r.t(4), r.c(3))])
+    # Breather: a runner or two to chase.
+    lv.air(2.5, [S(r.runner, (-12, 3), 0, r.c(10))] +
+           ([S(r.runner, (12, -3), r.t(2.5), r.c(10))] if number >= 4 else []))
+    # Turrets and gunships hold the sky.
+    lv.air(1.5, [S(r.sentry, (-3.5, 6.5), 0, r.c(8)), S(r.gunship, (10, 4), r.t(1), r.c(8)),
+                 S(r.drone, ring(90), r.t(2), r.c(2)), S(r.wasp, (-10, 0), r.t(3), r.c(3)),
+                 S(r.sentry, (3.5, -6.5), r.t(4), r.c(8)), S(r.drone, ring(270), r.t(5), r.c(2))] +
+           [S(rng.choice(heavy), ring(rng.choice(range(0, 360, 45))), r.t(5.5 + i), r.c(3))
+            for i in range(r.extra)])
+    if boss:
+        _, at = BOSS_KINDS[boss_kind(boss)]
+        lv.air(2.0, [S(boss, at, 0, r.c(80 + 10 * chapter), diamonds(3 if number == 3 else 5))], end=True)
+        return lv
+    # Climax: everything at once, a diamond on the last drone.
+    n = 8 + r.extra
+    end = [S(r.drone, ring(360.0 * i / n), r.t(0.5 * i), r.c(3)) for i in range(n)]
+    end += [S(SWARM, (10, 0), r.t(3), r.c(6)), S(r.gunship, (-10, 4), r.t(3.5), r.c(8)),
+            S(r.whirl, ring(45), r.t(4), r.c(3)), S(r.whirl, ring(225), r.t(4.5), r.c(3)),
+            S(r.sentry, (0, 7), r.t(5), r.c(8)), S(r.gunship, (10, -4), r.t(6), r.c(8)),
+            S(r.wasp, (10, 2), r.t(6.5), r.c(3)), S(r.drone, ring(200), r.t(7), r.c(3), diamonds(1))]
+    lv.air(2.0, end, end=True)
+    return lv
+
+
+def ground_level(chapter, number):
+    r, rng = Roster(chapter), random.Random(chapter * 100 + number)
+    lv = Level(chapter * 1000 + number, GROUND)
+    boss = BOSSES.get((chapter, number))
+    finish = finish_of(chapter, number)
+    fliers = [r.drone, r.drone, r.wasp] + ([r.whirl] if chapter >= 3 else [])
+
+    def crowd(x, count, first=0.0):
+        # Walkers from ahead with fliers over them; rollers among them from chapter 4.
+        out = []
+        for i in range(count):
+            d = r.t(first + 0.9 * i)
+            if i % 3 == 1:
+                out.append(Spawn(rng.choice(fliers), x + rng.choice((9, 10, 11, 12)), rng.choice((2, 3, 4)), d,
+                                 r.c(2)))
+            elif i % 5 == 4 and chapter >= 4:
+                out.append(Spawn(r.roller, x + 14, G, d, r.c(8)))
+            else:
+                out.append(Spawn(r.crawler, x + rng.choice((10, 11, 12, 13)), G, d, r.c(2)))
+        return out
+
+    # Opener, with reinforcements while the player stalls.
+    lv.ground(0, crowd(0, 6 + r.extra))
+    lv.backup(max(2.0, 4.0 - 0.25 * chapter), [Spawn(r.drone, 10, 3.5, 0), Spawn(r.crawler, 11, G, r.t(1.5)),
+                                               Spawn(r.wasp, 10, 2, r.t(3))])
+    # The road: stretches of walkers, a depot and a silo to break, a runner in the quiet part; later
+    # levels of a chapter pass a second depot, later chapters one more stretch of walkers.
+    beats = [0, 1, 2, 3, 4, 5] + ([6] if number >= 4 else []) + ([2] if chapter >= 6 else [])
+    step = (finish - 14) / float(len(beats))
+    for i, beat in enumerate(beats):
+        x = round(14 + i * step)
+        if beat in (1, 6):
+            lv.building(Spawn(r.depot, x, G, 0, r.c(20)),
+                        ahead(x, (r.crawler, 1.5, G, 0, r.c(2)), (r.drone, 0, 6, r.t(1), r.c(2)),
+                              (r.crawler, -1.5, G, r.t(2), r.c(2)), (r.wasp, 1, 6, r.t(3), r.c(3)),
+                              (r.crawler, 2, G, r.t(4), r.c(2))))
+        elif beat == 3:
+            lv.building(Spawn(r.silo, x, G, 0, r.c(30)),
+                        ahead(x, (r.roller, 3, G, 0, r.c(8)), (r.gunship if chapter >= 3 else r.wasp, 0, 6, r.t(1.5),
+                                                              r.c(8)),
+                              (r.crawler, -1.5, G, r.t(2.5), r.c(2)), (SWARM, 2, 5, r.t(3.5), r.c(6)),
+                              (r.crawler, 2, G, r.t(4.5), r.c(2))))
+        elif beat == 4:
+            lv.ground(x, ahead(x, (r.runner, 12, G, 0, r.c(12)), (r.drone, 9, 3, r.t(2), r.c(2)),
+                               (r.wasp, 10, 4, r.t(3), r.c(3)), (r.drone, 10, 1.5, r.t(3.5), r.c(2))))
+        else:
+            lv.ground(x, crowd(x, 6 + r.extra + beat // 2) +
+                      ahead(x, (r.roller if beat else SWARM, 14, G if beat else 3, r.t(2), r.c(8 if beat else 6))))
+    if boss:
+        _, (dx, y) = BOSS_KINDS[boss_kind(boss)]
+        lv.ground(finish, ahead(finish, (boss, dx, y, 0, r.c(80 + 10 * chapter), diamonds(3 if number == 3 else 5)),
+                                (r.crawler, 10, G, r.t(2), r.c(3)), (r.crawler, 12, G, r.t(4), r.c(3))), end=True)
+        return lv
+    # Climax at the finish: the biggest crowd of the level, rollers and a swarm among it.
+    lv.ground(finish, crowd(finish, 12 + 2 * r.extra) +
+              ahead(finish, (r.roller, 15, G, r.t(3.5), r.c(8)), (SWARM, 11, 2, r.t(4), r.c(6)),
+                    (r.gunship, 12, 5, r.t(5), r.c(8)), (r.roller, 15, G, r.t(6), r.c(8)),
+                    (r.drone, 10, 4, r.t(8), r.c(3), diamonds(1))), end=True)
+    return lv
+
+
+def chapter_level(chapter, number):
+    def make():
+        build = air_level if battle_of(chapter, number) == AIR else ground_level
+        return build(chapter, number)
+    make.__name__ = "level_%d" % (chapter * 1000 + number)
+    return make
+
+
+def finish_points():
+    """Each ground level's finish point (its end wave's trigger), for LevelTemplate."""
+    out = {1002: 75.0, 1003: 80.0, 1005: 90.0, 1006: 95.0}
+    for chapter in range(2, 11):
+        for number in range(1, 7):
+            if battle_of(chapter, number) == GROUND:
+                out[chapter * 1000 + number] = float(finish_of(chapter, number))
+    return out
 
 
 def dump(value, depth=0):
@@ -428,7 +534,8 @@ def dump(value, depth=0):
     return "{\n" + ",\n".join(items) + "\n" + " " * depth + "}"
 
 
-LEVELS = [level_1001, level_1002, level_1003, level_1004, level_1005, level_1006]
+LEVELS = [level_1001, level_1002, level_1003, level_1004, level_1005, level_1006] + [
+    chapter_level(chapter, number) for chapter in range(2, 11) for number in range(1, 7)]
 
 
 def main():
@@ -439,7 +546,7 @@ def main():
     for make in LEVELS:
         lv = make()
         path = os.path.join(folder, "%d.json" % lv.id)
-        level = {"S_Lay": SCENERY[lv.id](lv), "B_Lay": lv.battle_layer()}
+        level = {"S_Lay": scenery(lv), "B_Lay": lv.battle_layer()}
         with open(path, "w", encoding="utf-8") as f:
             f.write(dump(level) + "\n")
         print(path)
