@@ -1,4 +1,6 @@
 // The autoplay program run as a user runs it, over several levels at once.
+// GCC 12 at -O2 with the sanitizers takes a member of std::regex's own state for uninitialised.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <sys/wait.h>
 #include <unistd.h>
 
