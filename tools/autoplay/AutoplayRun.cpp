@@ -22,6 +22,8 @@
 #include "engine/render/ScreenCapture.h"
 #include "flow/GameStateModule.h"
 #include "flow/states/GameState.h"
+#include "framework/save/ArchiveCatalogueDefine.h"
+#include "framework/save/ArchiveModule.h"
 #include "tools/autoplay/Bot.h"
 #include "tools/autoplay/GameSession.h"
 
@@ -113,6 +115,10 @@ RunResult RunLevel(const RunOptions& options) {
         out.failure = "the game did not boot to its home";
         return out;
     }
+    // The game always enters the player's current level: the run plays as a player who has
+    // reached this one, so the HUD's title, the result and the progress after it are its own.
+    ArchiveModule::Set<int32_t>(ArchiveCatalogueDefine::LEVEL_PROGRESS, options.level);
+    ArchiveModule::Set<int32_t>(ArchiveCatalogueDefine::CHAPTER_PROGRESS, options.level / 1000);
     GameControlModule::EnterLevel(options.level);
     if (!game.StepUntil([] { return GameStateModule::IsState<GameState>(); }, LOAD_FRAMES)) {
         out.failure = "level " + std::to_string(options.level) + " did not load";
