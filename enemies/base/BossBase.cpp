@@ -1,5 +1,6 @@
 #include "enemies/base/BossBase.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "battle/animation/AnimationController.h"
@@ -15,6 +16,8 @@
 #include "enemies/base/EnemyHooks.h"
 #include "enemies/base/EnemyMath.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonRenderer.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -244,4 +247,30 @@ engine::Vector3 BossBase::MoveOutPoint() const {
     engine::Vector3 u = p - c;
     u = u.Length() > TINY ? u.Normalized() : engine::Vector3{0, 0, 0};
     return c + u * MOVE_OUT_DISTANCE;
+}
+
+void BossBase::FlashHurt() {
+    _damageTweener.Kill();
+    _damageTweener = engine::Tweens::Float(0, 1, FLASH_SECONDS,
+                                           [this](float value) {
+                                               const float v = std::clamp(value, 0.0f, 1.0f);
+                                               Tint({1, 1 - v, 1 - v, 1});
+                                           })
+                         .SetEase(engine::EnumEase::Linear)
+                         .SetLoops(2, engine::EnumLoopType::Yoyo)
+                         .SetTarget(this);
+}
+
+void BossBase::StopFlash() {
+    _damageTweener.Kill();
+    _damageTweener = engine::Tween();
+    Tint({1, 1, 1, 1});
+}
+
+void BossBase::Tint(engine::Color color) {
+    engine::SkeletonAnimation* skeleton = _skeletonAnimation.Get();
+    if (!skeleton)
+        return;
+    if (auto* renderer = skeleton->GetSceneObject()->GetComponent<engine::SkeletonRenderer>())
+        renderer->SetColor(color);
 }

@@ -8,6 +8,7 @@
 #include "battle/roles/ISkillCaster.h"
 #include "battle/skills/ISkillCasterKind.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/Collider2D.h"
@@ -75,6 +76,8 @@ public:
         return index < _skillBases.size() ? _skillBases[index].get() : nullptr;
     }
     engine::SkeletonAnimation* SkeletonAnimation() const { return _skeletonAnimation.Get(); }
+    // A hit's red flash is under way.
+    bool IsFlashing() const { return _damageTweener.IsActive(); }
     BuffContainer* Buffs() const { return _buffs; }
     bool IsDying() const { return _isDying; }
     // Health over its limit; 0 for a boss without health.
@@ -115,8 +118,15 @@ protected:
     void ReportHealth();
     void StartDeath();
     engine::Routine DelayToDestroy();
+    // The red flash of a hit, out and back, on the skeleton's renderer.
+    void FlashHurt();
+    // Ends a flash under way and leaves the skeleton untinted.
+    void StopFlash();
+    void Tint(engine::Color color);
 
+    static constexpr float FLASH_SECONDS = 0.15f;
     engine::Ref<engine::SkeletonAnimation> _skeletonAnimation;
+    engine::Tween _damageTweener;
     std::vector<std::unique_ptr<SkillBase>> _skillBases;
     engine::Transform* _hitCollider = nullptr;
     std::vector<engine::Transform*> _shootPoints;

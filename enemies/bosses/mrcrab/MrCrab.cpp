@@ -32,8 +32,6 @@ void MrCrab::ReadFields(const engine::FieldReader& fields) {
 
 void MrCrab::Initialize() {
     BossBase::Initialize();
-    _damageTweener.Kill();
-    _damageTweener = engine::Tween();
     _currentSkill = nullptr;
     _elapsedTime = 0;
     CreateBuffContainer();
@@ -46,7 +44,7 @@ void MrCrab::Initialize() {
     FindAttackCollider();
     BuildBossInfo(true);
     _currentPhase = MrCrabPhase::CrashMyEnemy;
-    Tint({1, 1, 1, 1});
+    StopFlash();
     ShowStage();
     // The entrance scene animates the current boss, so it is this one first.
     SpawnEnemyModule::SetCurrentBoss(this);
@@ -58,10 +56,8 @@ void MrCrab::Deinitialize() {
     BossBase::Deinitialize();
     if (_buffs)
         _buffs->Deinitialize();
-    _damageTweener.Kill();
-    _damageTweener = engine::Tween();
     // A flush cut short would leave it red.
-    Tint({1, 1, 1, 1});
+    StopFlash();
     _currentSkill = nullptr;
 }
 
@@ -154,7 +150,7 @@ void MrCrab::GetDamage(DamageResult damageResult) {
     ReportHealth();
     if (const EnemyTemplate* row = GetEnemyTemplate())
         PlayAnimation(info->HealthPoint() > 0 ? row->AnimationHurt : row->AnimationDie);
-    SetColor();
+    FlashHurt();
     if (IsDead())
         StartDeath();
 }
@@ -166,22 +162,3 @@ void MrCrab::SkillAnimationComplete() {
     PhaseStep();
 }
 
-void MrCrab::SetColor() {
-    _damageTweener.Kill();
-    _damageTweener = engine::Tweens::Float(0, 1, FLASH_SECONDS,
-                                           [this](float value) {
-                                               const float v = std::clamp(value, 0.0f, 1.0f);
-                                               Tint({1, 1 - v, 1 - v, 1});
-                                           })
-                         .SetEase(engine::EnumEase::Linear)
-                         .SetLoops(2, engine::EnumLoopType::Yoyo)
-                         .SetTarget(this);
-}
-
-void MrCrab::Tint(engine::Color color) {
-    engine::SkeletonAnimation* skeleton = _skeletonAnimation.Get();
-    if (!skeleton)
-        return;
-    if (auto* renderer = skeleton->GetSceneObject()->GetComponent<engine::SkeletonRenderer>())
-        renderer->SetColor(color);
-}

@@ -23,7 +23,6 @@ public:
     static constexpr int IM_CRAZY_CHOICES = 3;
     static constexpr float SPREAD_BUBBLE_RATIO = 0.8f;
     static constexpr float IM_CRAZY_RATIO = 0.5f;
-    static constexpr float FLASH_SECONDS = 0.15f;
     // What each later stage looks like (skins of its skeleton).
     static constexpr const char* SPREAD_BUBBLE_SKIN = "Bubbling";
     static constexpr const char* DAMAGED_SKIN = "Damaged";
@@ -49,7 +48,6 @@ public:
     float ElapsedTime() const { return _elapsedTime; }
     // The random attack in use, or none.
     SkillBase* CurrentSkill() const { return _currentSkill; }
-    bool IsFlashing() const { return _damageTweener.IsActive(); }
 
 private:
     // One stage on, when the health allows it.
@@ -59,11 +57,8 @@ private:
     void UseRandomSkill(float interval, int choices);
     bool IsCurrentSkillIdle() const;
     void ShowStage();
-    void SetColor();
-    void Tint(engine::Color color);
 
     MrCrabPhase _currentPhase = MrCrabPhase::Undefined;
     float _elapsedTime = 0;
     SkillBase* _currentSkill = nullptr;
-    engine::Tween _damageTweener;
 };

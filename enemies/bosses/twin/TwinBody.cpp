@@ -124,7 +124,7 @@ void TwinBody::GetDamage(DamageResult damageResult) {
         return;
     if (damageResult.Damage > 0) {
         KnockBack();
-        SetColor();
+        FlashHurt();
     }
     const TwinHead* head = boss->GetTwinHead();
     if (boss->CurrentPhase() == BossPhase::CloseCombat ||

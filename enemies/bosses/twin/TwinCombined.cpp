@@ -218,7 +218,7 @@ void TwinCombined::GetDamage(DamageResult damageResult) {
         _preparePos = MoveOutPoint();
         _currentPhase = Phase::DashBreak;
     }
-    SetColor();
+    FlashHurt();
 }
 
 void TwinCombined::ReceiveDamageInfo(DamageResult damageResult) {

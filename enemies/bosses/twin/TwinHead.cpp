@@ -158,7 +158,7 @@ void TwinHead::GetDamage(DamageResult damageResult) {
         } else if (boss->CurrentPhase() == BossPhase::CloseCombat) {
             KnockBack();
         }
-        SetColor();
+        FlashHurt();
     }
     if (boss->CurrentPhase() == BossPhase::CloseCombat || _currentPhase == Phase::Stun)
         boss->GetDamage(damageResult);

@@ -51,28 +51,7 @@ void TwinSibling::InitializeSibling(bool withShootPoints) {
 
 void TwinSibling::DeinitializeSibling() {
     BaseEnemy::Deinitialize();
-    _damageTweener.Kill();
-    Tint({1, 1, 1, 1});
-}
-
-void TwinSibling::SetColor() {
-    _damageTweener.Kill();
-    _damageTweener = engine::Tweens::Float(0, 1, FLASH_SECONDS,
-                                           [this](float value) {
-                                               const float v = std::clamp(value, 0.0f, 1.0f);
-                                               Tint({1, 1 - v, 1 - v, 1});
-                                           })
-                         .SetEase(engine::EnumEase::Linear)
-                         .SetLoops(2, engine::EnumLoopType::Yoyo)
-                         .SetTarget(this);
-}
-
-void TwinSibling::Tint(engine::Color color) {
-    engine::SkeletonAnimation* skeleton = _skeletonAnimation.Get();
-    if (!skeleton)
-        return;
-    if (auto* renderer = skeleton->GetSceneObject()->GetComponent<engine::SkeletonRenderer>())
-        renderer->SetColor(color);
+    StopFlash();
 }
 
 void TwinSibling::KnockBack() {

@@ -16,7 +16,6 @@ class FieldReader;
 class TwinSibling : public BossBase {
 public:
     GAME_TYPE_KEY(TwinSibling);
-    static constexpr float FLASH_SECONDS = 0.15f;
     static constexpr float KNOCK_BACK = 3;
 
     ~TwinSibling() override;
@@ -45,7 +44,6 @@ protected:
     void InitializeSibling(bool withShootPoints);
     // Ends the role, kills the flash.
     void DeinitializeSibling();
-    void SetColor();
     void KnockBack();
     // Fly nose-first, honouring the X mirror.
     void Fly(engine::Vector3 target, float k) { StraightMovingInAirTurning(target, k, _isFlippedAxisX); }
@@ -59,11 +57,9 @@ protected:
     void MatchLengths(std::vector<engine::Vector3>& a, std::vector<engine::Vector3>& b,
                       std::string_view what);
     // Skeleton tint.
-    void Tint(engine::Color color);
 
     float _roundRadius = 0;
     engine::Ref<TwinBoss> _twinBoss;
-    engine::Tween _damageTweener;
     bool _isFlippedAxisX = false;
     bool _isFlippedAxisY = false;
 };
