@@ -1,21 +1,13 @@
 // Every level of the ten chapters loads, builds its battle and starts, through the autoplay core.
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "tests/engine/core/CoreTestSupport.h"
 #include "tools/autoplay/AutoplayRun.h"
+#include "tools/autoplay/ChapterRun.h"
 
 namespace {
-
-std::vector<int> TenChaptersOfSix() {
-    std::vector<int> levels;
-    for (int chapter = 1; chapter <= 10; ++chapter)
-        for (int number = 1; number <= 6; ++number)
-            levels.push_back(chapter * 1000 + number);
-    return levels;
-}
 
 class AllLevels : public ::testing::TestWithParam<int> {};
 
@@ -37,7 +29,7 @@ TEST_P(AllLevels, LoadsAndStartsItsBattle) {
     EXPECT_FALSE(result.Ended()) << autoplay::FormatLine(result);
 }
 
-INSTANTIATE_TEST_SUITE_P(TenChapters, AllLevels, ::testing::ValuesIn(TenChaptersOfSix()),
+INSTANTIATE_TEST_SUITE_P(TenChapters, AllLevels, ::testing::ValuesIn(autoplay::AllLevels()),
                          [](const ::testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 } // namespace
