@@ -1,6 +1,7 @@
 #include "tools/autoplay/Bot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -69,9 +70,37 @@ public:
             Hold(false, false);
         if (!target || !OnScreen(AimPoint(*target)))
             return;
+        const std::array<const SkillTemplate*, 2> skills = PlayerModule::GetPlayerSkills();
         for (int skill = 0; skill < 2; ++skill)
-            if (PlayerModule::GetPlayerSkillCoolDownProgress(skill) <= 0)
+            if (PlayerModule::GetPlayerSkillCoolDownProgress(skill) <= 0 && IsTimeFor(skills[skill], player))
                 ClickSkill(skill);
+    }
+
+    // A skill that shoots goes at a crowd, or at anything big; one that only protects the craft is
+    // kept until something is about to hurt it.
+    bool IsTimeFor(const SkillTemplate* skill, engine::Vector3 player) const {
+        int onScreen = 0;
+        bool big = false;
+        float soonest = -1;
+        for (const BaseRole* enemy : _enemies) {
+            if (IsBuilding(*enemy) || !OnScreen(AimPoint(*enemy)))
+                continue;
+            ++onScreen;
+            big = big || ExtraBody(*enemy) > 0;
+            const float seconds = HurtSeconds(*enemy, player);
+            if (soonest < 0 || seconds < soonest)
+                soonest = seconds;
+        }
+        if (skill && skill->BulletID == 0 && skill->Buff != 0)
+            return big || (soonest >= 0 && soonest < GUARD_SECONDS);
+        const bool ground = GameControlModule::CurrentBattleType() == EnumBattleType::Ground;
+        return onScreen >= (ground ? 1 : AIR_CROWD) || big;
+    }
+
+    // Seconds before the enemy can hurt the craft: to the edge of its shots' reach, or to
+    // touching, at its speed.
+    static float HurtSeconds(const BaseRole& enemy, engine::Vector3 player) {
+        return std::max(0.0f, Distance(player, AimPoint(enemy)) - ThreatReach(enemy)) / Speed(enemy);
     }
 
 private:
@@ -89,6 +118,12 @@ private:
     // A new target takes over when it would hurt this much sooner than the one aimed at.
     static constexpr float SWITCH_RATIO = 1.25f;
     static constexpr float SWITCH_SECONDS = 0.5f;
+    // The ship turns two degrees a frame.
+    static constexpr float TURN_DEGREES_PER_SECOND = 120;
+    // In the air a shooting skill waits for this many enemies on the screen; a guarding one waits
+    // for an enemy this many seconds from hurting.
+    static constexpr int AIR_CROWD = 2;
+    static constexpr float GUARD_SECONDS = 1.0f;
     static constexpr float BODY_RADIUS = 0.4f;
     // On the ground the ship rolls two degrees for each of its 1/30-unit steps.
     static constexpr float ROLL_DEGREES_PER_UNIT = 60;
@@ -333,14 +368,17 @@ private:
     // The enemy that will hurt soonest. The one aimed at stays the target until another is
     // clearly sooner, so that two alike do not split the aim.
     const BaseRole* Target(engine::Vector3 player) {
+        const bool air = GameControlModule::CurrentBattleType() != EnumBattleType::Ground;
         const BaseRole* best = nullptr;
         float bestSeconds = 0;
         float keptSeconds = -1;
         for (const BaseRole* enemy : _enemies) {
             if (IsBuilding(*enemy))
                 continue;
-            const float seconds =
-                std::max(0.0f, Distance(player, AimPoint(*enemy)) - ThreatReach(*enemy)) / Speed(*enemy);
+            float seconds = HurtSeconds(*enemy, player);
+            // In the air the ship turns in place, so an enemy far round the ship costs the turn.
+            if (float turn = 0; air && AimOffset(AimPoint(*enemy), turn))
+                seconds += std::fabs(turn) / TURN_DEGREES_PER_SECOND;
             if (enemy == _target)
                 keptSeconds = seconds;
             if (!best || seconds < bestSeconds) {

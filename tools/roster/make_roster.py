@@ -363,7 +363,7 @@ def main():
     os.makedirs(os.path.join(OUT, "Enemy"), exist_ok=True)
     for ch in range(2, 11):
         prefix, _, _, _, _, adj = CHAPTERS[ch]
-        f = 1 + 0.35 * (ch - 1)
+        f = 1 + 0.22 * (ch - 1)
         for slot, (base_id, tmpl, skel, main_part, noun) in KINDS.items():
             eid = ch * 1000 + slot
             cname, creature, k = make_creature(ch, slot)
