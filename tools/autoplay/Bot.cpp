@@ -9,6 +9,7 @@
 #include "battle/control/GameControlModule.h"
 #include "battle/roles/BaseEnemy.h"
 #include "battle/roles/BaseRole.h"
+#include "battle/roles/BattleObjectInfo.h"
 #include "battle/roles/PlayerEntity.h"
 #include "battle/roles/PlayerModule.h"
 #include "battle/roles/tentacles/TentacleEntity.h"
@@ -51,6 +52,8 @@ public:
     // How far outside a shooter's reach the bot stands when the view allows: an enemy measures its
     // reach from a unit short of the player's centre.
     static constexpr float STAND_OFF = 1.5f;
+    // At this much health or less the bot stops taking shots to get closer.
+    static constexpr int CAREFUL_HEALTH = 2;
 
     SimpleBot() {
         _alive.reserve(64);
@@ -155,12 +158,16 @@ private:
         return row ? std::max(row->SPD, 0.3f) : 1.0f;
     }
 
-    // Never walks back to chase: what is behind and out of view is left to the legs.
-    // How far from the enemy's middle the bot keeps: outside a shooter's reach (as far as the
-    // view allows) or out of touch, and a big body's size more.
+    // How far from the enemy's middle the bot keeps: out of touch, and a big body's size more;
+    // once the craft is low on health, outside a shooter's reach too (as far as the view allows).
     static float Keep(const BaseRole& enemy) {
         const float reach = ThreatReach(enemy);
-        return (reach > 0 ? std::min(reach + STAND_OFF, REACH - 0.3f) : NEAR) + ExtraBody(enemy);
+        const bool careful = reach > 0 && Health() <= CAREFUL_HEALTH;
+        return (careful ? std::min(reach + STAND_OFF, REACH - 0.3f) : NEAR) + ExtraBody(enemy);
+    }
+    static int Health() {
+        const BaseRole* player = PlayerModule::GetPlayerEntity();
+        return player && player->PropertyInfo() ? player->PropertyInfo()->HealthPoint() : 0;
     }
     // How much wider than a small enemy the enemy's body is, from its middle; 0 for small ones.
     static float ExtraBody(const BaseRole& enemy) {
@@ -169,6 +176,7 @@ private:
         return collider ? std::max(0.0f, collider->GetBounds().Extents().x - SMALL_BODY) : 0;
     }
 
+    // Never walks back to chase: what is behind and out of view is left to the legs.
     void Walk(engine::Vector3 player, const BaseRole* target) {
         bool inView = false;
         for (const BaseRole* enemy : _enemies) {
@@ -180,7 +188,7 @@ private:
             // The walker about to touch, a shooter within its reach, or anything big enough to
             // land on the craft: away from it.
             const bool big = ExtraBody(*enemy) > 0;
-            if ((walker || big || ThreatReach(*enemy) > 0) && std::fabs(gap) < Keep(*enemy) &&
+            if ((walker || big) && std::fabs(gap) < Keep(*enemy) &&
                 std::fabs(gap) > 0.3f) {
                 Hold(gap >= 0, gap < 0);
                 return;

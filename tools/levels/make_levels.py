@@ -398,7 +398,7 @@ def battle_of(chapter, number):
 
 
 def finish_of(chapter, number):
-    return 75 + 3 * chapter + 4 * number
+    return 66 + 3 * chapter + 3 * number
 
 
 def air_level(chapter, number):
