@@ -8,6 +8,7 @@
 #include "framework/config/AnimationTemplate.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/EffectTemplate.h"
+#include "framework/sound/SoundModule.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ template <class T> void AddOnce(std::vector<T>& list, const T& value) {
 void AnimationHelper::PreloadResource(int animationId) {
     for (std::string& address : EffectAddresses(animationId))
         AsyncLoadModule::RegisterLoadEvent(LoadRequest(std::move(address), EnumResourceType::GameObject));
+    for (const int sound : SoundIDs(animationId))
+        SoundModule::RegisterToLoad(sound);
 }
 
 std::vector<std::string> AnimationHelper::EffectAddresses(int animationId) {

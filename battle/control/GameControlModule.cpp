@@ -7,6 +7,7 @@
 #include "battle/animation/BattleAnimationModule.h"
 #include "battle/animation/EffectModule.h"
 #include "battle/control/BattleMessages.h"
+#include "battle/control/BattleSounds.h"
 #include "battle/control/BattleWiring.h"
 #include "battle/control/levelfile/JsonSerilizeConst.h"
 #include "battle/control/levelfile/LevelData.h"
@@ -33,6 +34,7 @@
 #include "framework/core/LogModule.h"
 #include "framework/save/ArchiveCatalogueDefine.h"
 #include "framework/save/ArchiveModule.h"
+#include "framework/sound/SoundModule.h"
 
 GameControlModule::GameControlModule() = default;
 GameControlModule::~GameControlModule() {
@@ -138,6 +140,10 @@ void GameControlModule::BuildLevel(uint32_t loadId, const LevelData& level) {
     self->_battleType = static_cast<EnumBattleType>(level.battleLayer->battleType);
     SpawnEnemyModule::LoadLevel(*level.battleLayer);
     PlayerModule::LoadPlayerEntityAsset();
+    if (const LevelTemplate* row = LevelConfig::GetDataByKey(self->_currentLevel))
+        SoundModule::RegisterToLoad(row->LevelBGM);
+    for (const int sound : {BattleSounds::WARNING, BattleSounds::BOSS_MUSIC})
+        SoundModule::RegisterToLoad(sound);
     if (_flowHooks.LoadEquippedTentacleAsset)
         _flowHooks.LoadEquippedTentacleAsset();
     AsyncLoadModule::DoLoad(EnumLoad::Cache, [loadId] { OnLevelAssetsLoaded(loadId); });

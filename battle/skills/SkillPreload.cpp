@@ -14,6 +14,7 @@
 #include "framework/config/ConfigTables.h"
 #include "framework/config/SkillTemplate.h"
 #include "framework/core/LogModule.h"
+#include "framework/sound/SoundModule.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ void SkillHelper::PreloadResource(int skillId) {
     PreloadBuffResource(row->Buff);
     AnimationHelper::PreloadResource(row->AnimationID);
     EffectHelper::PreloadEffect(row->HitEffect);
+    SoundModule::RegisterToLoad(row->HitSound);
     BulletHelper::PreloadResource(row->BulletID);
 }
 

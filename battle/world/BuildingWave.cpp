@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "battle/control/BattleSounds.h"
 #include "battle/control/levelfile/WaveData.h"
 #include "battle/world/BaseSpawnPoint.h"
 #include "battle/world/SpawnPointCreator.h"
 #include "engine/core/SceneObject.h"
+#include "framework/sound/SoundModule.h"
 
 void BuildingWave::ReadData(const WaveData& data) {
     _waveIndex = data.index;
@@ -14,6 +16,9 @@ void BuildingWave::ReadData(const WaveData& data) {
         BuildingPoint = SpawnPointCreator::GenerateSpawnPoint(
             GetSceneObject(), "wave" + std::to_string(_waveIndex) + "_building", *data.buildingSpawn);
         BuildingPoint->SetIsBuilding(true);
+        for (const int sound :
+             {BattleSounds::BUILDING_HIT, BattleSounds::BUILDING_DAMAGED, BattleSounds::BUILDING_COLLAPSE})
+            SoundModule::RegisterToLoad(sound);
     }
     BaseWave::ReadData(data);
 }

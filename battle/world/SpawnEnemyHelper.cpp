@@ -16,6 +16,7 @@
 #include "framework/config/ConfigTables.h"
 #include "framework/config/EnemyTemplate.h"
 #include "framework/core/LogModule.h"
+#include "framework/sound/SoundModule.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ void SpawnEnemyHelper::RegisterToLoad(int enemyID) {
     SkillHelper::PreloadBuffResource(row->Buff);
     SkillHelper::PreloadBuffResource(row->DeathBuff);
     EffectHelper::PreloadEffect(row->DeathEffect);
+    SoundModule::RegisterToLoad(row->DeathSound);
     for (int animation : {row->AnimationIdle, row->AnimationEntrance, row->AnimationDie, row->AnimationMove})
         AnimationHelper::PreloadResource(animation);
     if (_cutScenePreloader)

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/control/BattleSounds.h"
 #include "battle/roles/BaseEnemy.h"
 #include "battle/skills/ISkillTarget.h"
 #include "enemies/building/DestructableBuilding.h"
@@ -23,9 +24,9 @@ class Collider2D;
 class BuildingEnemy : public BaseEnemy, public ISkillTarget {
 public:
     GAME_TYPE_KEY(BuildingEnemy);
-    static constexpr int HIT_SOUND = 5028;
-    static constexpr int DAMAGED_SOUND = 5021;
-    static constexpr int COLLAPSE_SOUND = 5156;
+    static constexpr int HIT_SOUND = BattleSounds::BUILDING_HIT;
+    static constexpr int DAMAGED_SOUND = BattleSounds::BUILDING_DAMAGED;
+    static constexpr int COLLAPSE_SOUND = BattleSounds::BUILDING_COLLAPSE;
     static constexpr const char* HIT_STATE = "Building_01_damage";
     static constexpr double LEAVE_SECONDS = 2;
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/assets/TemplateAsset.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/ObjectTemplate.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -89,7 +90,14 @@ engine::SceneObject* AsyncLoadModule::SpawnPool() {
 }
 
 const char* AsyncLoadModule::AssetKindOf(EnumResourceType resourceType) {
-    return resourceType == EnumResourceType::Sprite ? SpriteKind() : engine::TemplateAsset::ASSET_KIND;
+    switch (resourceType) {
+    case EnumResourceType::Sprite:
+        return SpriteKind();
+    case EnumResourceType::AudioClip:
+        return engine::AudioClip::ASSET_KIND;
+    default:
+        return engine::TemplateAsset::ASSET_KIND;
+    }
 }
 
 void AsyncLoadModule::ReportNoStore(const std::string& assetAddress) {

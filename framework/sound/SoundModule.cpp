@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/core/SceneObject.h"
+#include "framework/assets/AsyncLoadModule.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/SoundTemplate.h"
 #include "framework/core/ApplicationFocusMessage.h"
@@ -98,6 +99,12 @@ void SoundModule::PlaySound(int id) {
     if (SoundModule* self = Instance(); self && row)
         self->PlayAudio(AudioType::Sound, row->Resource, FULL_VOLUME, row->IsLoop, false, 0.0f, 0.0f,
                         Audio::NO_FADE, nullptr);
+}
+
+void SoundModule::RegisterToLoad(int id) {
+    const SoundTemplate* row = id != 0 ? SoundConfig::GetDataByKey(id) : nullptr;
+    if (row && !row->Resource.empty())
+        AsyncLoadModule::RegisterLoadEvent(LoadRequest(row->Resource, EnumResourceType::AudioClip));
 }
 
 void SoundModule::PlayUISound(int id) {

@@ -40,6 +40,9 @@ public:
     // By sound-table id; nothing for 0 or an id without a row.
     static void PlayMusic(int id);
     static void PlaySound(int id);
+    // Queues the sound of that id (music or not) for the next asset batch, so that it is ready
+    // before it first plays; an id of nothing is skipped.
+    static void RegisterToLoad(int id);
     static void PlayUISound(int id);
     // By clip address. Music always plays on the sound root.
     static void PlayMusic(const std::string& audioName, float volume, bool loop, bool persist,

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/control/BattleSounds.h"
 #include "battle/control/EnumBattleType.h"
 #include "battle/control/GameControlModule.h"
 #include "battle/roles/PlayerModule.h"
@@ -301,8 +302,8 @@ void GameView::DisplayWarning() {
         CoroutineScript::Run(HideAfter(engine::Ref<engine::SceneObject>(warning), WARNING_SECONDS),
                              "GameView.HideWarning");
     }
-    SoundModule::PlaySound(WARNING_SOUND);
-    SoundModule::PlayMusic(BOSS_MUSIC);
+    SoundModule::PlaySound(BattleSounds::WARNING);
+    SoundModule::PlayMusic(BattleSounds::BOSS_MUSIC);
 }
 
 void GameView::HideWarning() {

@@ -31,8 +31,6 @@ public:
     static constexpr float PULSE_SCALE = 0.7f;
     static constexpr float PULSE_SECONDS = 0.5f;
     static constexpr int PULSE_LOOPS = 6;
-    static constexpr int WARNING_SOUND = 5049;
-    static constexpr int BOSS_MUSIC = 5160;
     static constexpr int HUGE_WAVE_TIPS = 1;
     static constexpr int BOSS_TIPS = 2;
 

@@ -16,6 +16,7 @@
 #include "framework/config/EffectTemplate.h"
 #include "framework/config/EnemyTemplate.h"
 #include "framework/config/SkillTemplate.h"
+#include "framework/config/SoundTemplate.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -31,12 +32,14 @@ protected:
               R"([{"ID": 9001, "AssetAddress": "Effect/Spark"}, {"ID": 9003, "AssetAddress": "Effect/Burst"},
                             {"ID": 9011, "AssetAddress": "Effect/Burn"}, {"ID": 9013, "AssetAddress": "Effect/Marker"}])",
               "EffectTemplate.json");
-        Table(_animations, R"([{"ID": 11, "Effect": "9003", "EffectTime": "0"}])", "AnimationTemplate.json");
+        Table(_animations,
+              R"([{"ID": 11, "Effect": "9003", "EffectTime": "0"}, {"ID": 12, "Sound": "5441,5442", "SoundTime": "0,100"}])",
+              "AnimationTemplate.json");
         Table(_bullets, R"([{"ID": 40001, "AssetAddress": "Bullet/Shot", "FocusEffet": 9013}])",
               "BulletTemplate.json");
         Table(_skills,
               R"([{"ID": 131011, "AnimationID": 11, "HitEffect": 9001, "BulletID": 40001, "Buff": 8004},
-                           {"ID": 130021, "Buff": 8010}])",
+                           {"ID": 130021, "Buff": 8010}, {"ID": 131012, "AnimationID": 12, "HitSound": 5310}])",
               "SkillTemplate.json");
         Table(_buffs, R"([
             {"ID": 8004, "BuffType": 4, "Effect": 9011, "Param1": "3001", "Param2": "1,2", "Param3": "0"},
@@ -51,8 +54,12 @@ protected:
             {"ID": 3001, "Address": "Enemy/A", "Skill": 131011, "SibingID": "3002,3001"},
             {"ID": 3002, "Address": "Enemy/B", "Skill2": 130021, "SibingID": "3001", "DeathEffect": 9003,
              "EntranceCutScene": 19031, "DeathCutScene": 19032},
-            {"ID": 3003, "Address": "Enemy/C", "Buff": 8020}])",
+            {"ID": 3003, "Address": "Enemy/C", "Buff": 8020},
+            {"ID": 3004, "Address": "Enemy/D", "Skill": 131012, "DeathSound": 5330}])",
               "EnemyTemplate.json");
+        Table(_sounds, R"([{"Key": 5310, "Resource": "Audio/Hit"}, {"Key": 5330, "Resource": "Audio/Burst"},
+                           {"Key": 5441, "Resource": "Audio/Swish"}, {"Key": 5442, "Resource": "Audio/Swoosh"}])",
+              "SoundTemplate.json");
         g_cutScenes.clear();
         SpawnEnemyHelper::SetCutScenePreloader([](int id) { g_cutScenes.push_back(id); });
     }
@@ -89,6 +96,7 @@ private:
     std::unique_ptr<SkillConfig> _skills;
     std::unique_ptr<BuffConfig> _buffs;
     std::unique_ptr<EnemyConfig> _enemies;
+    std::unique_ptr<SoundConfig> _sounds;
 };
 
 TEST_F(SkillPreloadTest, ASkillBringsItsBuffAnimationEffectAndBullet) {
@@ -129,6 +137,13 @@ TEST_F(SkillPreloadTest, ListsKeepTheIdsThatReadAndABadSingleIdIsReported) {
     const std::vector<std::string> addresses = Registered();
     for (const char* enemy : {"Enemy/A", "Enemy/B", "Enemy/C"})
         EXPECT_EQ(std::count(addresses.begin(), addresses.end(), enemy), 1) << enemy;
+}
+
+TEST_F(SkillPreloadTest, AnEnemyBringsItsDeathSoundAndItsSkillsHitAndAnimationSounds) {
+    // Sounds are rendered as they load: loaded with the level, their first play costs nothing.
+    SpawnEnemyHelper::RegisterToLoad(3004);
+    EXPECT_EQ(Registered(), (std::vector<std::string>{"Enemy/D", "Audio/Swish", "Audio/Swoosh", "Audio/Hit",
+                                                      "Audio/Burst"}));
 }
 
 TEST_F(SkillPreloadTest, IdsOfNothingAreSkipped) {

@@ -8,6 +8,8 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioClipAssetKind.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -204,6 +206,25 @@ TEST_F(AsyncLoadModuleTest, ClearingTheCacheReleasesEveryLoadAndPreMadeCopy) {
     AsyncLoadModule::DoLoad(EnumLoad::Cache, nullptr);
     Frame();
     EXPECT_NE(AsyncLoadModule::GetLoadedResource<engine::SceneObject>(BLOB), nullptr);
+}
+
+TEST_F(AsyncLoadModuleTest, ACachedSoundIsRenderedByTheBatchAndSharedWithItsPlay) {
+    engine::RegisterAudioClipAssetKind(*_store);
+    Write("Audio/Beep.json", R"({"sampleRate": 8000, "layers": [{"waveform": "sine", "length": 0.05,
+        "pitch": {"start": 440, "end": 440}, "volume": {"attack": 0.01, "decay": 0.01, "sustain": 0.5,
+        "release": 0.01}, "gain": 0.5}]})");
+    Register("Audio/Beep", EnumResourceType::AudioClip);
+    AsyncLoadModule::DoLoad(EnumLoad::Cache, Batch("batch"));
+    Frame();
+    EXPECT_EQ(_trace, (std::vector<std::string>{"Audio/Beep:true@0", "batch"}));
+    EXPECT_TRUE(_spawnPool->Children().empty()) << "a sound has no copy to make";
+
+    // Playing it later asks the store again: the batch's clip is there already.
+    engine::AssetHandle<engine::AudioClip> play = _store->LoadAsync<engine::AudioClip>("Audio/Beep");
+    Frame();
+    ASSERT_NE(play.Result(), nullptr);
+    EXPECT_EQ(_store->CachedCount(), 1u);
+    _store->Release(play);
 }
 
 TEST_F(AsyncLoadModuleTest, AUIBatchCachesNothing) {
