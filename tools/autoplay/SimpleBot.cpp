@@ -22,7 +22,7 @@ namespace {
 // Shots hit only on the screen: the view reaches about 5.4 units to either side of the craft.
 constexpr float REACH = 5.0f;
 // How close a walker may come before the bot backs off.
-constexpr float NEAR = 2.0f;
+constexpr float NEAR = 1.7f;
 // How far outside a shooter's reach the bot stands when it is careful and the view allows: an
 // enemy measures its reach from a unit short of the player's centre.
 constexpr float STAND_OFF = 1.5f;
@@ -47,7 +47,7 @@ constexpr int AIR_CROWD = 2;
 constexpr float GUARD_SECONDS = 1.0f;
 // The walk to a shooting place is planned over this many steps of this many units, two ahead for
 // each one back: a place behind counts as twice as far, as a stall brings reinforcements.
-constexpr int PLAN_STEPS = 120;
+constexpr int PLAN_STEPS = 60;
 constexpr float PLAN_STEP = 0.05f;
 
 constexpr float DEGREES_PER_RADIAN = 57.29578f;
