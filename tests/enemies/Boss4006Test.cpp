@@ -43,7 +43,7 @@ constexpr float GROUND = -2.5f;
 
 std::string BossTemplate() {
     return R"({"name": "Boss", "components": [{"type": "Boss4006", "_jumpHight": 2, "_normalKick": 2,
-        "_crazyKick": 3, "_summonPosition": [6, 5, 0]}],
+        "_crazyKick": 3, "_summonPosition": [2, 7.5, 0]}],
       "children": [
         {"name": "Body", "scale": [-0.6, 0.6, 0.6], "components": [
           {"type": "SkeletonAnimation", "skeleton": "Skeletons/Boss4006", "animation": "idle", "loop": true}]},
@@ -166,7 +166,7 @@ TEST_F(Boss4006Test, StartsIdleAndHealthyWithItsThreeSkillsAndEveryColliderOut) 
     EXPECT_EQ(PlayedOn(boss), 0) << "no idle: the entrance plays its own rows";
     EXPECT_FLOAT_EQ(boss->ElapsedTime(), 0);
     EXPECT_FLOAT_EQ(boss->_jumpHight, HIGHT);
-    EXPECT_FLOAT_EQ(boss->_summonPosition.x, SUMMON.x);
+    EXPECT_FLOAT_EQ(boss->_summonPosition.x, SUMMON.x - START.x) << "given from where it first stands";
     EXPECT_FLOAT_EQ(boss->JumpHalfSeconds(), 1);
     boss->SkillAnimationComplete();
     EXPECT_EQ(PlayedOn(boss), IDLE);

@@ -12,6 +12,8 @@
 #include "battle/skills/AliveEnemyList.h"
 #include "enemies/formations/GroupEnemy.h"
 #include "enemies/formations/SiblingEnemy.h"
+#include "framework/config/ConfigTables.h"
+#include "framework/config/LevelTemplate.h"
 #include "framework/config/SkillTemplate.h"
 #include "tools/autoplay/EnemySight.h"
 
@@ -159,10 +161,29 @@ void SimpleBot::Walk(engine::Vector3 player, const BaseRole* target) {
         }
         inView = inView || std::fabs(gap) <= REACH;
     }
-    if (!inView || !target)
-        Hold(false, true); // on to the enemies ahead, or to the next wave
-    else
+    if (inView && target) {
         WalkToShoot(player, *target);
+        return;
+    }
+    // Past the end of the road the last enemies can only be behind: back to the nearest.
+    const BaseRole* last = PastTheFinish(player) ? Nearest(player) : nullptr;
+    const bool back = last && sight::BodyCentre(*last).x < player.x;
+    Hold(back, !back); // else on to the enemies ahead, or to the next wave
+}
+
+bool SimpleBot::PastTheFinish(engine::Vector3 player) {
+    const LevelTemplate* level = LevelConfig::GetDataByKey(GameControlModule::GetCurrenLevel());
+    return level && player.x > level->FinishPointPosition + REACH;
+}
+
+const BaseRole* SimpleBot::Nearest(engine::Vector3 player) const {
+    const BaseRole* nearest = nullptr;
+    for (const BaseRole* enemy : _enemies)
+        if (!sight::IsBuilding(*enemy) &&
+            (!nearest || sight::Distance(player, sight::BodyCentre(*enemy)) <
+                             sight::Distance(player, sight::BodyCentre(*nearest))))
+            nearest = enemy;
+    return nearest;
 }
 
 void SimpleBot::WalkToShoot(engine::Vector3 player, const BaseRole& target) {

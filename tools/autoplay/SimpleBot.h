@@ -18,7 +18,7 @@ namespace autoplay {
 // Ground battles: turning is walking, so it walks to the nearest place where the target is in a
 // leg's line of fire, on the screen and out of touch (and, once low on health, out of a shooter's
 // reach too); it backs off from a walker or anything big about to touch, walks on when nothing
-// is in view, and never walks back to chase.
+// is in view, and never walks back to chase, unless it has passed the end of the road.
 class SimpleBot : public Bot {
 public:
     SimpleBot();
@@ -33,6 +33,9 @@ private:
     void Aim(engine::Vector3 target);
     void Walk(engine::Vector3 player, const BaseRole* target);
     void WalkToShoot(engine::Vector3 player, const BaseRole& target);
+    // Beyond the level's finish point, where the end wave stands, by more than the view.
+    static bool PastTheFinish(engine::Vector3 player);
+    const BaseRole* Nearest(engine::Vector3 player) const;
     // How far from the enemy's middle the bot keeps on the ground.
     static float Keep(const BaseRole& enemy);
     bool IsTimeFor(const SkillTemplate* skill, engine::Vector3 player) const;

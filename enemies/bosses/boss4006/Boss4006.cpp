@@ -42,6 +42,7 @@ void Boss4006::Initialize() {
     BossBase::Initialize();
     SpawnEnemyModule::SetCurrentBoss(this);
     KillSequence();
+    _home = GetTransform().Position();
     _kickCount = 0;
     _kickLimit = 0;
     _isFlippedAxisX = false;
@@ -247,7 +248,7 @@ void Boss4006::MovingToSummon(float seconds) {
     KillSequence();
     engine::Transform& transform = GetTransform();
     const engine::Vector3 p0 = transform.Position();
-    const engine::Vector3 s = _summonPosition;
+    const engine::Vector3 s = _home + _summonPosition;
     const EnemyTemplate* row = GetEnemyTemplate();
     const int extra = row ? row->AnimationExtra : 0;
     const engine::Vector3 hidden{HIDDEN_SCALE, HIDDEN_SCALE, 1};

@@ -85,6 +85,8 @@ public:
     float _jumpHight = 3;
     int _normalKick = 2;
     int _crazyKick = 3;
+    // The summon place, from where the boss first stands: a level can put its arena anywhere
+    // along the road.
     engine::Vector3 _summonPosition{0, 4.92f, 0};
 
 protected:
@@ -113,6 +115,8 @@ private:
     engine::SceneObject* _hitCollider2 = nullptr;
     engine::Tween _jumping;
     int _kickCount = 0;
+    // Where it stood when it came.
+    engine::Vector3 _home;
     int _kickLimit = 0;
     Boss4006Phase _currentPhase = Boss4006Phase::Undefined;
     Boss4006Status _currentStatus = Boss4006Status::Undefined;
