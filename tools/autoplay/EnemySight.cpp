@@ -22,6 +22,8 @@ constexpr float SMALL_BODY = 0.6f;
 constexpr float SCREEN_MARGIN = 0.3f;
 // An enemy that stands still is still met at this speed, as the craft comes to it.
 constexpr float SLOWEST = 0.3f;
+// The enemy table's kind of the enemies that walk the road.
+constexpr int GROUND_KIND = 2;
 
 engine::Collider2D* Body(const BaseRole& enemy) {
     engine::SceneObject* body = enemy.GetSceneObject()->FindDeep(HIT_COLLIDER);
@@ -61,6 +63,11 @@ float Speed(const BaseRole& enemy) {
 bool IsBuilding(const BaseRole& enemy) {
     const auto* kind = dynamic_cast<const ISkillTarget*>(&enemy);
     return kind && kind->SkillTargetKind() == EnumSkillTargetKind::Building;
+}
+
+bool IsWalker(const BaseRole& enemy) {
+    const EnemyTemplate* row = Row(enemy);
+    return row && row->EnemyType == GROUND_KIND;
 }
 
 float HurtSeconds(const BaseRole& enemy, engine::Vector3 player) {

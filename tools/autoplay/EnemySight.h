@@ -18,6 +18,8 @@ float ShotReach(const BaseRole& enemy);
 float Speed(const BaseRole& enemy);
 // A building is no one's target: it stands until it is passed or shot down.
 bool IsBuilding(const BaseRole& enemy);
+// It walks the road (the fliers over it only dive at the craft).
+bool IsWalker(const BaseRole& enemy);
 // Seconds before the enemy can hurt the craft at `player`: to the edge of its shots' reach, or
 // to touching, at its speed.
 float HurtSeconds(const BaseRole& enemy, engine::Vector3 player);

@@ -152,8 +152,9 @@ void SimpleBot::Walk(engine::Vector3 player, const BaseRole* target) {
             continue;
         const engine::Vector3 at = sight::BodyCentre(*enemy);
         const float gap = at.x - player.x;
-        // A walker about to touch, or anything big enough to land on the craft: away from it.
-        const bool walker = std::fabs(at.y - player.y) < WALKER_HEIGHT;
+        // A walker about to touch, or anything big enough to land on the craft: away from it. A
+        // flier dives faster than the craft can back off: it is shot instead.
+        const bool walker = sight::IsWalker(*enemy) && std::fabs(at.y - player.y) < WALKER_HEIGHT;
         if ((walker || sight::ExtraBody(*enemy) > 0) && std::fabs(gap) < Keep(*enemy) &&
             std::fabs(gap) > RIGHT_ABOVE) {
             Hold(gap >= 0, gap < 0);
