@@ -47,6 +47,7 @@
 #include "framework/config/BulletTemplate.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/SkillTemplate.h"
+#include "framework/core/GameObjectPool.h"
 #include "services/TrackHelper.h"
 
 namespace {
@@ -65,6 +66,10 @@ constexpr int RAW_FRAMES = 60;
 constexpr int UNHURT_ENEMY = 1000000;
 constexpr int UNHURT_PLAYER = INT_MAX / 2;
 constexpr int COLUMNS = 20;
+// Spare projectiles parked in every pool the warming used, beyond its high-water mark so far,
+// and the frames that then bring the crowd back to its steady mix.
+constexpr int SPARE_PER_POOL = 128;
+constexpr int REWARM_FRAMES = 600;
 
 // The real air kinds, in turn (the supply runner is left out: it crosses the view and is gone).
 constexpr int ENEMY_KINDS[] = {1101, 1102, 1103, 1104, 1105};
@@ -203,6 +208,12 @@ public:
                 keeper->EnemyRows.push_back(row);
         for (int frame = 0; frame < WARM_FRAMES; ++frame)
             app->Step();
+        // Spares in every pool, then every projectile parked at once, so each pool's queue and
+        // parking place have had room for all it ever made; the crowd is back within a frame.
+        TopUpPools();
+        BulletModule::Clear();
+        for (int frame = 0; frame < REWARM_FRAMES; ++frame)
+            app->Step();
         if (GameControlModule::GetGameResult() != EnumGameResult::Undefined)
             return Fail(state, "the battle ended while warming");
         return true;
@@ -235,6 +246,23 @@ public:
     CrowdKeeper* keeper = nullptr;
 
 private:
+    // The live count of a row wanders (the enemies' own shots most), so a later frame may still
+    // reach a new high and make a projectile: each pool is topped up, as a level that fills its
+    // pools ahead would, so that the timed frames take parked ones.
+    static void TopUpPools() {
+        std::vector<BaseFlyObject*> taken;
+        for (const BulletTemplate& row : BulletConfig::Instance()->Rows()) {
+            if (!GameObjectPool::HasQueue(row.AssetAddress))
+                continue;
+            taken.clear();
+            for (int i = 0; i < SPARE_PER_POOL; ++i)
+                if (BaseFlyObject* bullet = GameObjectPool::GetObject<BaseFlyObject>(row.AssetAddress))
+                    taken.push_back(bullet);
+            for (BaseFlyObject* bullet : taken)
+                GameObjectPool::ReleaseObject(bullet);
+        }
+    }
+
     bool Fail(benchmark::State& state, const char* why) {
         state.SkipWithError(why);
         return false;

@@ -19,6 +19,10 @@
 #include "framework/core/GameCommon.h"
 #include "framework/core/GameObjectPool.h"
 
+BaseFlyObject::BaseFlyObject() {
+    _hittedTarget.reserve(RESERVED_HITS);
+}
+
 BaseFlyObject::~BaseFlyObject() = default;
 
 void BaseFlyObject::ReleaseObject() {

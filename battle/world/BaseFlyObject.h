@@ -81,7 +81,9 @@ public:
     void OnDestroy() override;
 
 protected:
-    BaseFlyObject() = default;
+    // The hit list's room is taken when the object is made, with the rest of it: a pooled
+    // projectile's first flight, perhaps long after, must not allocate.
+    BaseFlyObject();
 
     // What every kind's Initialize does first: an empty hit list, the attack collider, the skill
     // and the row, and the caster's side.

@@ -13,6 +13,11 @@
 #include "framework/config/BulletTemplate.h"
 #include "framework/core/GameCommon.h"
 
+BounceObject::BounceObject() {
+    _targets.reserve(RESERVED_TARGETS);
+    _drawn.reserve(RESERVED_TARGETS);
+}
+
 void BounceObject::ResetToDefault() {
     _isFired = false;
     _isBouncing = false;

@@ -9,6 +9,8 @@
 class BounceObject : public BaseFlyObject {
 public:
     GAME_TYPE_KEY(BounceObject);
+    // Its target lists' room is taken when it is made, as its hit list's is.
+    BounceObject();
     // It jumps faster than it flies.
     static constexpr float BOUNCE_SPEED_FACTOR = 2.5f;
     // A target that died on the way counts as hit once the bullet is this near where it was.

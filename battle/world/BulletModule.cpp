@@ -21,6 +21,22 @@ namespace {
 void LaunchFromSkill(const BulletLaunch& launch) {
     BulletModule::Launch(launch);
 }
+
+// The walk's fetching ahead. A crowd's projectiles, their objects and their colliders lie all
+// over the heap and each is read once a frame: the walk asks for them before it comes to them,
+// in stages, as each stage's pointer is only at hand once the stage before it has arrived.
+// The component's lines are asked this far ahead, its object's and collider's half as far, its
+// list of children a quarter as far and the children themselves an eighth as far.
+constexpr std::size_t FETCH_AHEAD = 16;
+constexpr int COMPONENT_LINES = 5; // a projectile's fields, its kind's included
+constexpr int OBJECT_LINES = 3;    // a scene object's hierarchy and transform
+constexpr int COLLIDER_LINES = 3;  // a collider's pose check and its circle or box
+
+inline void Fetch(const void* p, int lines) {
+    const char* at = static_cast<const char*>(p);
+    for (int k = 0; k < lines; ++k)
+        __builtin_prefetch(at + 64 * k);
+}
 } // namespace
 
 BulletModule::BulletModule() = default;
@@ -75,6 +91,23 @@ void BulletModule::Update() {
     // Launched during the walk: first ticked next frame.
     _tickEnd = _bulletObjects.size();
     for (std::size_t i = 0; i < _tickEnd; ++i) {
+        // Written out here rather than in a helper: GCC finds a function that only fetches free of
+        // effects and drops its calls.
+        if (i + FETCH_AHEAD < _tickEnd)
+            Fetch(_bulletObjects[i + FETCH_AHEAD], COMPONENT_LINES);
+        if (i + FETCH_AHEAD / 2 < _tickEnd && _bulletObjects[i + FETCH_AHEAD / 2]) {
+            const BaseFlyObject* ahead = _bulletObjects[i + FETCH_AHEAD / 2];
+            Fetch(ahead->GetSceneObject(), OBJECT_LINES);
+            Fetch(ahead->AttackCollider(), COLLIDER_LINES); // only its address is read here
+        }
+        if (i + FETCH_AHEAD / 4 < _tickEnd && _bulletObjects[i + FETCH_AHEAD / 4])
+            Fetch(_bulletObjects[i + FETCH_AHEAD / 4]->GetSceneObject()->Children().data(), 1);
+        // Its children (the colliders' objects) live as long as it does.
+        if (i + FETCH_AHEAD / 8 < _tickEnd && _bulletObjects[i + FETCH_AHEAD / 8]) {
+            const engine::SceneObject* ahead = _bulletObjects[i + FETCH_AHEAD / 8]->GetSceneObject();
+            for (const engine::SceneObject* child : ahead->Children())
+                Fetch(child, OBJECT_LINES);
+        }
         BaseFlyObject* bullet = _bulletObjects[i];
         if (!bullet || (playerSkill && bullet->GetSide() != EnumSideType::Player))
             continue;
@@ -97,6 +130,8 @@ void BulletModule::Update() {
                 _queryColliders[i] = nullptr;
         engine::Physics2D::OverlapColliders(_queryColliders, HitFilter(), _results, PER, _counts);
         for (size_t i = 0; i < _asking.size(); ++i) {
+            if (i + FETCH_AHEAD < _asking.size())
+                Fetch(_asking[i + FETCH_AHEAD], COMPONENT_LINES);
             if (BaseFlyObject* bullet = _asking[i])
                 bullet->OnOverlap(std::span<engine::Collider2D* const>(_results).subspan(
                     i * PER, static_cast<size_t>(_counts[i])));

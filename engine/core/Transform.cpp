@@ -61,10 +61,18 @@ void Transform::SetLocalPosition(Vector3 p) {
     _localPosition = p;
     // Movers set only this, every frame: the rest of the identity test is kept.
     _localIdentity = _rotationScaleIdentity && p == Vector3{};
-    if (!_dirty && !_owner->Parent()) {
-        // A root's world position is its local one: kept current here, while the values are at
-        // hand, so that readers need not come back to recompute it.
-        _worldPosition = p;
+    const Transform* parent = Parent();
+    if (!_dirty && (!parent || !parent->_dirty)) {
+        // Under a clean parent (or none) only the world position moves: kept current here, while
+        // the values are at hand, so that readers need not come back to recompute it, nor the
+        // children be marked and then come back to this one. The sum is RecomputeWorld's.
+        if (!parent)
+            _worldPosition = p;
+        else if (_localIdentity)
+            _worldPosition = parent->_worldPosition;
+        else
+            _worldPosition =
+                parent->_worldPosition + parent->_worldRotation * Vector3::Scale(parent->_worldScale, p);
         ++_worldVersion;
         for (SceneObject* child : _owner->Children())
             child->GetTransform().FollowParent(*this);

@@ -48,6 +48,9 @@ void CellBlocks::Build(const UniformGrid& grid, std::span<const ProxyTarget> tar
                        std::span<const Bounds> boxes) {
     _targets = targets;
     const size_t cells = static_cast<size_t>(grid.CellCount());
+    // Twice what is asked: the grid's cell count follows the set's spread, which moves every frame.
+    if (_cellStart.capacity() < cells + 1)
+        _cellStart.reserve(2 * (cells + 1));
     _cellStart.assign(cells + 1, 0);
     int total = 0;
     for (size_t c = 0; c < cells; ++c) {

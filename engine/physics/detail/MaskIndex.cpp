@@ -43,6 +43,15 @@ bool MaskIndex::PrepareChanged(const LayerSets& sets, uint64_t generation, int q
 void MaskIndex::Build(const LayerSets& sets) {
     _boxes.clear();
     _targets.clear();
+    // Room for twice the members once more are asked for, so that a set that comes and goes
+    // settles rather than growing a little at each new high.
+    size_t members = 0;
+    for (uint32_t bits = _mask; bits; bits &= bits - 1)
+        members += static_cast<size_t>(sets[static_cast<size_t>(std::countr_zero(bits))].Size());
+    if (_targets.capacity() < members) {
+        _boxes.reserve(2 * members);
+        _targets.reserve(2 * members);
+    }
     for (uint32_t bits = _mask; bits; bits &= bits - 1) {
         const ColliderSet& set = sets[static_cast<size_t>(std::countr_zero(bits))];
         for (int i = 0; i < set.Size(); ++i) {

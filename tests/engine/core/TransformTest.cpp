@@ -126,6 +126,55 @@ TEST_F(Transforms, ChildrenPlacedOnAMovedRootFollowIt) {
     ExpectNear(on->GetTransform().Position(), {8, 2, 0});
 }
 
+// A mover under a turned, scaled parent, as a projectile under its layer: moved while the parent
+// is clean it is placed at once, and while the parent waits to be recomputed it waits too. Either
+// way it and its children read exactly what a copy placed from scratch reads.
+TEST_F(Transforms, AMoverUnderACleanOrMovedParentMatchesOnePlacedFromScratch) {
+    struct Case {
+        const char* name;
+        bool parentMovedFirst; // the parent is dirty when the mover moves
+        bool readBetween;      // the mover is read between two moves
+    };
+    const Case cases[] = {
+        {"clean parent", false, false},
+        {"clean parent, read between", false, true},
+        {"moved parent", true, false},
+        {"moved parent, read between", true, true},
+    };
+    for (const Case& c : cases) {
+        SceneObject* parent = MakeParent();
+        auto* mover = SceneObject::Create("Mover", parent);
+        auto* on = SceneObject::Create("On", mover);
+        auto* aside = SceneObject::Create("Aside", mover);
+        aside->GetTransform().SetLocalPosition({0.5f, 0, 0});
+        (void)on->GetTransform().Position();
+        (void)aside->GetTransform().Position();
+        if (c.parentMovedFirst)
+            parent->GetTransform().SetLocalPosition({-1, 4, 0});
+        mover->GetTransform().SetLocalPosition({0.3f, -0.7f, 0.9f});
+        if (c.readBetween)
+            (void)mover->GetTransform().Position();
+        mover->GetTransform().SetLocalPosition({1.25f, 0.75f, 0.9f});
+
+        auto* fresh = SceneObject::Create("Fresh");
+        const Transform& placed = parent->GetTransform();
+        fresh->GetTransform().SetLocal(placed.LocalPosition(), placed.LocalRotation(), placed.LocalScale());
+        auto* freshMover = SceneObject::Create("FreshMover", fresh);
+        freshMover->GetTransform().SetLocal({1.25f, 0.75f, 0.9f}, Quaternion::Identity(), {1, 1, 1});
+        auto* freshAside = SceneObject::Create("FreshAside", freshMover);
+        freshAside->GetTransform().SetLocal({0.5f, 0, 0}, Quaternion::Identity(), {1, 1, 1});
+
+        const Vector3 at = freshMover->GetTransform().Position();
+        EXPECT_EQ(mover->GetTransform().Position(), at) << c.name;
+        EXPECT_EQ(on->GetTransform().Position(), at) << c.name;
+        EXPECT_EQ(aside->GetTransform().Position(), freshAside->GetTransform().Position()) << c.name;
+        ExpectSameRotation(on->GetTransform().Rotation(), parent->GetTransform().Rotation());
+        ExpectNear(on->GetTransform().LossyScale(), {2, 0.5f, 1}, c.name);
+        SceneObject::DestroyImmediate(parent);
+        SceneObject::DestroyImmediate(fresh);
+    }
+}
+
 struct AxisCase {
     float parentDeg;
     float selfDeg;
