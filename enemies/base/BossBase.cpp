@@ -249,6 +249,23 @@ engine::Vector3 BossBase::MoveOutPoint() const {
     return c + u * MOVE_OUT_DISTANCE;
 }
 
+bool BossBase::TurnToPlayer(float slack, bool& facingLeft) {
+    const BattleObjectInfo* info = PropertyInfo();
+    const float speed = info ? info->RealMoveSpeed() : 0;
+    const float gap = GetTransform().Position().x - PlayerModule::PlayerCenterPosition().x;
+    if (std::fabs(gap) < std::max(speed, slack))
+        return false;
+    const bool left = gap > 0;
+    if (left == facingLeft)
+        return false;
+    facingLeft = left;
+    const engine::Quaternion turn = engine::Quaternion::Euler(0, left ? 180.0f : 0.0f, 0);
+    for (engine::Transform* point : _shootPoints)
+        if (point)
+            point->SetLocalRotation(turn);
+    return true;
+}
+
 void BossBase::FlashHurt() {
     _damageTweener.Kill();
     _damageTweener = engine::Tweens::Float(0, 1, FLASH_SECONDS,

@@ -118,6 +118,10 @@ protected:
     void ReportHealth();
     void StartDeath();
     engine::Routine DelayToDestroy();
+    // A walking boss faces the player once it stands more than `slack` (or a frame's move) away,
+    // its shoot points turned with it: true when it turned, into `facingLeft`, so that the boss
+    // mirrors its own skeleton.
+    bool TurnToPlayer(float slack, bool& facingLeft);
     // The red flash of a hit, out and back, on the skeleton's renderer.
     void FlashHurt();
     // Ends a flash under way and leaves the skeleton untinted.

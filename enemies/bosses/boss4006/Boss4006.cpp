@@ -124,23 +124,10 @@ bool Boss4006::IsAttackColliderActive() const {
 }
 
 void Boss4006::FlipAxisXCheck() {
-    const BattleObjectInfo* info = PropertyInfo();
-    const float speed = info ? info->RealMoveSpeed() : 0;
-    const float gap = GetTransform().Position().x - GameControlModule::PlayerCenterPosition().x;
-    if (std::fabs(gap) < std::max(speed, FACING_SLACK))
-        return;
-    const bool mirrored = gap > 0;
-    if (mirrored == _isFlippedAxisX)
-        return;
-    _isFlippedAxisX = mirrored;
-    if (_skeletonTransform)
-        _skeletonTransform->SetLocalScale({mirrored ? SKELETON_SCALE : -SKELETON_SCALE,
+    if (TurnToPlayer(FACING_SLACK, _isFlippedAxisX) && _skeletonTransform)
+        _skeletonTransform->SetLocalScale({_isFlippedAxisX ? SKELETON_SCALE : -SKELETON_SCALE,
                                            _isFlippedAxisY ? -SKELETON_SCALE : SKELETON_SCALE,
                                            SKELETON_SCALE});
-    const engine::Quaternion turn = engine::Quaternion::Euler(0, mirrored ? 180.0f : 0.0f, 0);
-    for (engine::Transform* point : _shootPoints)
-        if (point)
-            point->SetLocalRotation(turn);
 }
 
 void Boss4006::StartKickSeries(int limit) {

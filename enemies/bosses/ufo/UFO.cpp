@@ -140,21 +140,8 @@ void UFO::PlayHurt() {
 }
 
 void UFO::FlipAxisXCheck() {
-    const BattleObjectInfo* info = PropertyInfo();
-    const float speed = info ? info->RealMoveSpeed() : 0;
-    const float gap = GetTransform().Position().x - PlayerModule::PlayerCenterPosition().x;
-    if (std::fabs(gap) < std::max(speed, FACING_SLACK))
-        return;
-    const bool mirrored = gap > 0;
-    if (mirrored == _isFlippedAxisX)
-        return;
-    _isFlippedAxisX = mirrored;
-    if (_skeletonTransform)
-        _skeletonTransform->SetLocalScale({mirrored ? -1.0f : 1.0f, _isFlippedAxisY ? -1.0f : 1.0f, 1});
-    const engine::Quaternion turn = engine::Quaternion::Euler(0, mirrored ? 180.0f : 0.0f, 0);
-    for (engine::Transform* point : _shootPoints)
-        if (point)
-            point->SetLocalRotation(turn);
+    if (TurnToPlayer(FACING_SLACK, _isFlippedAxisX) && _skeletonTransform)
+        _skeletonTransform->SetLocalScale({_isFlippedAxisX ? -1.0f : 1.0f, _isFlippedAxisY ? -1.0f : 1.0f, 1});
 }
 
 void UFO::StraightMovingOnGround(engine::Vector3 target) {
