@@ -176,6 +176,19 @@ bool IsBlue(const int c[3]) {
     return c[2] > 170 && c[2] > c[0] + 60 && c[2] > c[1] + 20;
 }
 
+// The result page as drawn: the advert's choice green, the other blue, the coin amount in gold.
+void ExpectChoicesAndCoinsDrawn(const char* shotName) {
+    Shot shot(shotName);
+    ASSERT_TRUE(shot);
+    int twice[3] = {}, once[3] = {};
+    ASSERT_TRUE(shot.CentreColour(SETTLEMENT_PAGE, "Content/Middle/BtnDouble", twice));
+    ASSERT_TRUE(shot.CentreColour(SETTLEMENT_PAGE, "Content/Middle/BtnNoThanks", once));
+    EXPECT_TRUE(IsGreen(twice)) << twice[0] << "," << twice[1] << "," << twice[2];
+    EXPECT_TRUE(IsBlue(once)) << once[0] << "," << once[1] << "," << once[2];
+    EXPECT_GT(shot.GoldPixelsAround(SETTLEMENT_PAGE, "Content/Middle/RewardContent/CoinReward/TextCoin", 20), 30)
+        << "the coin amount is drawn";
+}
+
 std::unique_ptr<GameSession> BootFresh(const std::string& dataDir,
                                        const std::string& contentDir = coretest::ContentDir()) {
     auto game = std::make_unique<GameSession>(dataDir, contentDir);
@@ -318,19 +331,7 @@ TEST(SettlementFlow, ALossRevivesOnceByItsButtonAndTheSecondLossShowsTheLootOnTh
     EXPECT_FALSE(Shown(SETTLEMENT_PAGE, "Content/Middle/Fail"));
     EXPECT_TRUE(Shown(SETTLEMENT_PAGE, "Content/Middle/BtnNoThanks"));
     EXPECT_FALSE(Shown(SETTLEMENT_PAGE, "Content/Bottom"));
-    {
-        Shot shot("settlement-loss");
-        ASSERT_TRUE(shot);
-        int twice[3] = {}, once[3] = {};
-        ASSERT_TRUE(shot.CentreColour(SETTLEMENT_PAGE, "Content/Middle/BtnDouble", twice));
-        ASSERT_TRUE(shot.CentreColour(SETTLEMENT_PAGE, "Content/Middle/BtnNoThanks", once));
-        EXPECT_TRUE(IsGreen(twice)) << twice[0] << "," << twice[1] << "," << twice[2];
-        EXPECT_TRUE(IsBlue(once)) << once[0] << "," << once[1] << "," << once[2];
-        EXPECT_GT(
-            shot.GoldPixelsAround(SETTLEMENT_PAGE, "Content/Middle/RewardContent/CoinReward/TextCoin", 20),
-            30)
-            << "the coin amount is drawn";
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectChoicesAndCoinsDrawn("settlement-loss"));
 
     ASSERT_TRUE(after.Press("BtnNoThanks"));
     EXPECT_EQ(Coins(), coins + looted);
@@ -377,18 +378,7 @@ TEST(SettlementFlow, AWonResultPageDoublesTheLootByAnAdvertAndGoesHomeToTheNextL
     EXPECT_TRUE(Shown(SETTLEMENT_PAGE, "Content/Middle/VictoryModel"));
     EXPECT_TRUE(Shown(SETTLEMENT_PAGE, "Content/Middle/RewardContent/DiamondReward"));
     EXPECT_EQ(TextAt(SETTLEMENT_PAGE, "Content/Bottom/TextCoin"), std::to_string(coins));
-    {
-        Shot shot("settlement-win");
-        ASSERT_TRUE(shot);
-        int twice[3] = {}, once[3] = {};
-        ASSERT_TRUE(shot.CentreColour(SETTLEMENT_PAGE, "Content/Middle/BtnDouble", twice));
-        ASSERT_TRUE(shot.CentreColour(SETTLEMENT_PAGE, "Content/Middle/BtnNoThanks", once));
-        EXPECT_TRUE(IsGreen(twice)) << twice[0] << "," << twice[1] << "," << twice[2];
-        EXPECT_TRUE(IsBlue(once)) << once[0] << "," << once[1] << "," << once[2];
-        EXPECT_GT(
-            shot.GoldPixelsAround(SETTLEMENT_PAGE, "Content/Middle/RewardContent/CoinReward/TextCoin", 20),
-            30);
-    }
+    ASSERT_NO_FATAL_FAILURE(ExpectChoicesAndCoinsDrawn("settlement-win"));
 
     AfterBattle after(*game);
     ASSERT_TRUE(after.Press("BtnDouble"));
