@@ -54,11 +54,6 @@ std::string BossTemplate() {
         {"name": "ShootPoint", "position": [0, 10, 0]}]})";
 }
 
-struct HealthBar {
-    std::vector<int> heard;
-    void OnChanged(BossHPChangedMessage* msg) { heard.push_back(msg->CurrentHP); }
-};
-
 class Boss4006Test : public EnemyTest {
 protected:
     void SetUp() override {

@@ -52,11 +52,6 @@ std::string BossTemplate() {
         {"name": "AttackCollider", "components": [{"type": "CircleCollider2D", "radius": 1.6, "isTrigger": true}]}]})";
 }
 
-struct HealthBar {
-    std::vector<int> heard;
-    void OnChanged(BossHPChangedMessage* msg) { heard.push_back(msg->CurrentHP); }
-};
-
 class Boss5003Test : public EnemyTest {
 protected:
     // The charge's animation row: 6 ends the charge when it is over, 8 does not say so.

@@ -54,11 +54,6 @@ std::string BossTemplate() {
         {"name": "AttackCollider", "components": [{"type": "CircleCollider2D", "radius": 1.6, "isTrigger": true}]}]})";
 }
 
-struct HealthBar {
-    std::vector<int> heard;
-    void OnChanged(BossHPChangedMessage* msg) { heard.push_back(msg->CurrentHP); }
-};
-
 // The boss that was current when its entrance scene was asked for.
 inline BaseEnemy* g_currentAtEntrance = nullptr;
 inline int g_entranceScenes = 0;

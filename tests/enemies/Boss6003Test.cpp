@@ -17,11 +17,6 @@ namespace {
 
 constexpr int BOSS = 2603;
 
-struct HealthBar {
-    std::vector<int> heard;
-    void OnChanged(BossHPChangedMessage* msg) { heard.push_back(msg->CurrentHP); }
-};
-
 class Boss6003Test : public EnemyTest {
 protected:
     void SetUp() override {

@@ -30,7 +30,7 @@ protected:
 
 inline std::vector<int> g_cutScenes;
 
-struct HealthBar {
+struct TotalAndCurrentHealth {
     std::vector<std::pair<int, int>> heard;
     void OnChanged(BossHPChangedMessage* msg) { heard.emplace_back(msg->TotalHP, msg->CurrentHP); }
 };
@@ -50,13 +50,13 @@ protected:
         hooks.PlaySound = [](int id) { g_sounds.push_back(id); };
         hooks.PlayCutScene = [](int id) { g_cutScenes.push_back(id); };
         EnemyHooks::Install(hooks);
-        GameControlModule::AddMsgListener<BossHPChangedMessage>(&_bar, &HealthBar::OnChanged);
+        GameControlModule::AddMsgListener<BossHPChangedMessage>(&_bar, &TotalAndCurrentHealth::OnChanged);
     }
     void TearDown() override {
-        GameControlModule::RemoveMsgListener<BossHPChangedMessage>(&_bar, &HealthBar::OnChanged);
+        GameControlModule::RemoveMsgListener<BossHPChangedMessage>(&_bar, &TotalAndCurrentHealth::OnChanged);
         EnemyTest::TearDown();
     }
-    HealthBar _bar;
+    TotalAndCurrentHealth _bar;
 };
 
 TEST_F(BossBaseTest, TheSkillListRunsFromTheFirstFieldToTheFirstGap) {

@@ -36,11 +36,6 @@ std::string BossTemplate() {
         {"name": "AttackCollider", "components": [{"type": "CircleCollider2D", "radius": 1.8, "isTrigger": true}]}]})";
 }
 
-struct HealthBar {
-    std::vector<int> heard;
-    void OnChanged(BossHPChangedMessage* msg) { heard.push_back(msg->CurrentHP); }
-};
-
 inline std::vector<int> g_cutScenes;
 
 class BurningWindTest : public EnemyTest {

@@ -6,6 +6,7 @@
 
 #include "battle/animation/EffectModule.h"
 #include "battle/buffs/BuffContainer.h"
+#include "battle/control/BattleMessages.h"
 #include "battle/control/GameControlModule.h"
 #include "battle/control/levelfile/SpawnPointData.h"
 #include "battle/roles/BaseEnemy.h"
@@ -32,6 +33,12 @@
 #include "tests/battle/control/BattleControlTestSupport.h"
 
 namespace enemytest {
+
+// What a boss's health bar hears: the current health of every report, in order.
+struct HealthBar {
+    std::vector<int> heard;
+    void OnChanged(BossHPChangedMessage* msg) { heard.push_back(msg->CurrentHP); }
+};
 
 // The player's craft as a role with health that records every hit it takes.
 class TestCraft : public BaseRole {

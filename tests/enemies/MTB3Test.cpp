@@ -60,11 +60,6 @@ private:
     };
 };
 
-struct HealthBar {
-    std::vector<int> heard;
-    void OnChanged(BossHPChangedMessage* msg) { heard.push_back(msg->CurrentHP); }
-};
-
 class MTB3Test : public EnemyTest {
 protected:
     void SetUp() override {

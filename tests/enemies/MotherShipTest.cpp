@@ -36,11 +36,6 @@ std::string BossTemplate() {
          "components": [{"type": "CircleCollider2D", "radius": 1.2}]}]})";
 }
 
-struct HealthBar {
-    std::vector<int> heard;
-    void OnChanged(BossHPChangedMessage* msg) { heard.push_back(msg->CurrentHP); }
-};
-
 inline std::vector<int> g_cutScenes;
 
 class MotherShipTest : public EnemyTest {

@@ -61,11 +61,6 @@ std::string Row(int id, bool damageSkin,
         "AnimationDie": 3})";
 }
 
-struct HealthBar {
-    std::vector<int> heard;
-    void OnChanged(BossHPChangedMessage* msg) { heard.push_back(msg->CurrentHP); }
-};
-
 std::vector<int> g_cutScenes;
 
 class MrCrabTest : public EnemyTest {

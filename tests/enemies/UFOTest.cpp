@@ -50,11 +50,6 @@ std::string BossTemplate() {
         {"name": "AttackCollider", "components": [{"type": "CircleCollider2D", "radius": 1.5, "isTrigger": true}]}]})";
 }
 
-struct HealthBar {
-    std::vector<int> heard;
-    void OnChanged(BossHPChangedMessage* msg) { heard.push_back(msg->CurrentHP); }
-};
-
 class UFOTest : public EnemyTest {
 protected:
     void SetUp() override {
