@@ -5,8 +5,11 @@
 
 #include "battle/roles/BaseEnemy.h"
 #include "battle/roles/BaseRole.h"
+#include "battle/skills/AliveEnemyList.h"
 #include "battle/skills/ISkillTarget.h"
 #include "battle/world/FlyFrame.h"
+#include "enemies/formations/GroupEnemy.h"
+#include "enemies/formations/SiblingEnemy.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -25,61 +28,54 @@ constexpr float SLOWEST = 0.3f;
 // The enemy table's kind of the enemies that walk the road.
 constexpr int GROUND_KIND = 2;
 
-engine::Collider2D* Body(const BaseRole& enemy) {
-    engine::SceneObject* body = enemy.GetSceneObject()->FindDeep(HIT_COLLIDER);
-    return body ? body->GetComponent<engine::Collider2D>() : nullptr;
-}
-
-const EnemyTemplate* Row(const BaseRole& enemy) {
-    const auto* kind = dynamic_cast<const BaseEnemy*>(&enemy);
-    return kind ? kind->GetEnemyTemplate() : nullptr;
-}
-
-} // namespace
-
-engine::Vector3 BodyCentre(const BaseRole& enemy) {
-    engine::Collider2D* body = Body(enemy);
-    if (!body)
-        return enemy.GetTransform().Position();
-    const engine::Vector2 centre = body->GetBounds().Center();
-    return {centre.x, centre.y, 0};
-}
-
-float ExtraBody(const BaseRole& enemy) {
-    engine::Collider2D* body = Body(enemy);
-    return body ? std::max(0.0f, body->GetBounds().Extents().x - SMALL_BODY) : 0;
-}
-
-float ShotReach(const BaseRole& enemy) {
-    const EnemyTemplate* row = Row(enemy);
-    return row ? row->Distance : 0;
-}
-
-float Speed(const BaseRole& enemy) {
-    const EnemyTemplate* row = Row(enemy);
-    return row ? std::max(row->SPD, SLOWEST) : 1.0f;
-}
-
 bool IsBuilding(const BaseRole& enemy) {
     const auto* kind = dynamic_cast<const ISkillTarget*>(&enemy);
     return kind && kind->SkillTargetKind() == EnumSkillTargetKind::Building;
 }
 
-bool IsWalker(const BaseRole& enemy) {
-    const EnemyTemplate* row = Row(enemy);
-    return row && row->EnemyType == GROUND_KIND;
-}
-
-float HurtSeconds(const BaseRole& enemy, engine::Vector3 player) {
-    return std::max(0.0f, Distance(player, BodyCentre(enemy)) - ShotReach(enemy)) / Speed(enemy);
-}
-
-bool OnScreen(engine::Vector3 at) {
-    const FlyFrame frame = FlyFrame::Capture(0);
-    if (!frame.HasCamera)
-        return true;
+Sighting See(const BaseRole& enemy, const FlyFrame& frame) {
+    Sighting seen;
+    seen.role = &enemy;
+    seen.centre = enemy.GetTransform().Position();
+    engine::SceneObject* body = enemy.GetSceneObject()->FindDeep(HIT_COLLIDER);
+    if (engine::Collider2D* collider = body ? body->GetComponent<engine::Collider2D>() : nullptr) {
+        const engine::Bounds bounds = collider->GetBounds();
+        seen.centre = {bounds.Center().x, bounds.Center().y, 0};
+        seen.extraBody = std::max(0.0f, bounds.Extents().x - SMALL_BODY);
+    }
+    const auto* kind = dynamic_cast<const BaseEnemy*>(&enemy);
+    if (const EnemyTemplate* row = kind ? kind->GetEnemyTemplate() : nullptr) {
+        seen.shotReach = row->Distance;
+        seen.speed = std::max(row->SPD, SLOWEST);
+        seen.walker = row->EnemyType == GROUND_KIND;
+    }
     const engine::Vector2 margin{SCREEN_MARGIN, SCREEN_MARGIN};
-    return engine::Bounds{frame.View.Min + margin, frame.View.Max - margin}.Contains(at.XY());
+    seen.onScreen = !frame.HasCamera ||
+                    engine::Bounds{frame.View.Min + margin, frame.View.Max - margin}.Contains(seen.centre.XY());
+    return seen;
+}
+
+} // namespace
+
+float Sighting::HurtSeconds(engine::Vector3 player) const {
+    return std::max(0.0f, Distance(player, centre) - shotReach) / speed;
+}
+
+void LookAround(std::vector<BaseRole*>& alive, std::vector<Sighting>& seen) {
+    AliveEnemyList::GetAliveEnemies(alive);
+    const FlyFrame frame = FlyFrame::Capture(0);
+    seen.clear();
+    for (BaseRole* enemy : alive) {
+        const auto* group = dynamic_cast<const GroupEnemy*>(enemy);
+        if (!group) {
+            if (!IsBuilding(*enemy))
+                seen.push_back(See(*enemy, frame));
+            continue;
+        }
+        for (const auto& member : group->Siblings())
+            if (SiblingEnemy* live = member.Get(); live && !live->IsDead())
+                seen.push_back(See(*live, frame));
+    }
 }
 
 float Distance(engine::Vector3 a, engine::Vector3 b) {

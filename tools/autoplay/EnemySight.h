@@ -1,31 +1,38 @@
 #pragma once
+#include <vector>
+
 #include "engine/core/Vector.h"
 
 class BaseRole;
 
-namespace autoplay {
+namespace autoplay::sight {
 
-// What a player can tell of an enemy by looking at it and at the battle view: where its body
-// is, how big it is, how far its shots reach and how fast it comes.
-namespace sight {
+// One enemy as a player can tell it by looking at it and at the battle view, this frame.
+struct Sighting {
+    const BaseRole* role = nullptr;
+    // The middle of its body: a walker's position is at its feet.
+    engine::Vector3 centre;
+    // How much wider than a small enemy its body is, from its middle; 0 for small ones.
+    float extraBody = 0;
+    // How far from the player it starts to hurt: its shots' reach, or 0 for touching.
+    float shotReach = 0;
+    float speed = 1;
+    // It walks the road (the fliers over it only dive at the craft).
+    bool walker = false;
+    // Inside the battle camera's view, by a margin.
+    bool onScreen = false;
 
-// The middle of the enemy's body: a walker's position is at its feet.
-engine::Vector3 BodyCentre(const BaseRole& enemy);
-// How much wider than a small enemy the enemy's body is, from its middle; 0 for small ones.
-float ExtraBody(const BaseRole& enemy);
-// How far from the player an enemy starts to hurt: its shots' reach, or 0 for touching.
-float ShotReach(const BaseRole& enemy);
-float Speed(const BaseRole& enemy);
-// A building is no one's target: it stands until it is passed or shot down.
-bool IsBuilding(const BaseRole& enemy);
-// It walks the road (the fliers over it only dive at the craft).
-bool IsWalker(const BaseRole& enemy);
-// Seconds before the enemy can hurt the craft at `player`: to the edge of its shots' reach, or
-// to touching, at its speed.
-float HurtSeconds(const BaseRole& enemy, engine::Vector3 player);
-// Inside the battle camera's view, by a margin.
-bool OnScreen(engine::Vector3 at);
+    bool IsBig() const { return extraBody > 0; }
+    // Seconds before it can hurt the craft at `player`: to the edge of its shots' reach, or to
+    // touching, at its speed.
+    float HurtSeconds(engine::Vector3 player) const;
+};
+
+// Every live enemy but the buildings (no one's target: they stand until passed or shot down),
+// a group by its members (the group itself has no body), into `seen`; `alive` is room for the
+// live list.
+void LookAround(std::vector<BaseRole*>& alive, std::vector<Sighting>& seen);
+
 float Distance(engine::Vector3 a, engine::Vector3 b);
 
-} // namespace sight
-} // namespace autoplay
+} // namespace autoplay::sight

@@ -9,15 +9,14 @@
 #include "battle/roles/BaseRole.h"
 #include "battle/roles/BattleObjectInfo.h"
 #include "battle/roles/PlayerModule.h"
-#include "battle/skills/AliveEnemyList.h"
-#include "enemies/formations/GroupEnemy.h"
-#include "enemies/formations/SiblingEnemy.h"
 #include "framework/config/ConfigTables.h"
 #include "framework/config/LevelTemplate.h"
 #include "framework/config/SkillTemplate.h"
 #include "tools/autoplay/EnemySight.h"
 
 namespace autoplay {
+
+using sight::Sighting;
 
 namespace {
 
@@ -67,21 +66,21 @@ int Health() {
 
 SimpleBot::SimpleBot() {
     _alive.reserve(64);
-    _enemies.reserve(64);
+    _seen.reserve(64);
 }
 
 void SimpleBot::Tick() {
-    Gather();
+    sight::LookAround(_alive, _seen);
     _legs.Learn();
     const engine::Vector3 player = PlayerModule::PlayerCenterPosition();
-    const BaseRole* target = Target(player);
+    const Sighting* target = Target(player);
     if (IsGround())
         Walk(player, target);
     else if (target)
-        Aim(sight::BodyCentre(*target));
+        Aim(target->centre);
     else
         Hold(false, false);
-    if (!target || !sight::OnScreen(sight::BodyCentre(*target)))
+    if (!target || !target->onScreen)
         return;
     const std::array<const SkillTemplate*, 2> skills = PlayerModule::GetPlayerSkills();
     for (int skill = 0; skill < 2; ++skill)
@@ -89,43 +88,29 @@ void SimpleBot::Tick() {
             ClickSkill(skill);
 }
 
-void SimpleBot::Gather() {
-    AliveEnemyList::GetAliveEnemies(_alive);
-    _enemies.clear();
-    for (BaseRole* enemy : _alive) {
-        const auto* group = dynamic_cast<const GroupEnemy*>(enemy);
-        if (!group) {
-            _enemies.push_back(enemy);
-            continue;
-        }
-        for (const auto& member : group->Siblings())
-            if (SiblingEnemy* alive = member.Get(); alive && !alive->IsDead())
-                _enemies.push_back(alive);
-    }
-}
-
-const BaseRole* SimpleBot::Target(engine::Vector3 player) {
+const Sighting* SimpleBot::Target(engine::Vector3 player) {
     const bool air = !IsGround();
-    const BaseRole* best = nullptr;
+    const Sighting* best = nullptr;
+    const Sighting* kept = nullptr;
     float bestSeconds = 0;
-    float keptSeconds = -1;
-    for (const BaseRole* enemy : _enemies) {
-        if (sight::IsBuilding(*enemy))
-            continue;
-        float seconds = sight::HurtSeconds(*enemy, player);
+    float keptSeconds = 0;
+    for (const Sighting& enemy : _seen) {
+        float seconds = enemy.HurtSeconds(player);
         // In the air the ship turns in place, so an enemy far round the ship costs the turn.
-        if (float turn = 0; air && _legs.TurnOnto(sight::BodyCentre(*enemy), turn))
+        if (float turn = 0; air && _legs.TurnOnto(enemy.centre, turn))
             seconds += std::fabs(turn) / TURN_DEGREES_PER_SECOND;
-        if (enemy == _target)
+        if (enemy.role == _target) {
+            kept = &enemy;
             keptSeconds = seconds;
+        }
         if (!best || seconds < bestSeconds) {
-            best = enemy;
+            best = &enemy;
             bestSeconds = seconds;
         }
     }
-    if (keptSeconds >= 0 && keptSeconds <= bestSeconds * SWITCH_RATIO + SWITCH_SECONDS)
-        best = _target;
-    _target = best;
+    if (kept && keptSeconds <= bestSeconds * SWITCH_RATIO + SWITCH_SECONDS)
+        best = kept;
+    _target = best ? best->role : nullptr;
     return best;
 }
 
@@ -139,24 +124,19 @@ void SimpleBot::Aim(engine::Vector3 target) {
         Hold(turn > 0, turn < 0); // left turns the ship counter-clockwise
 }
 
-float SimpleBot::Keep(const BaseRole& enemy) {
-    const float reach = sight::ShotReach(enemy);
-    const bool careful = reach > 0 && Health() <= CAREFUL_HEALTH;
-    return (careful ? std::min(reach + STAND_OFF, REACH - 0.3f) : NEAR) + sight::ExtraBody(enemy);
+float SimpleBot::Keep(const Sighting& enemy) {
+    const bool careful = enemy.shotReach > 0 && Health() <= CAREFUL_HEALTH;
+    return (careful ? std::min(enemy.shotReach + STAND_OFF, REACH - 0.3f) : NEAR) + enemy.extraBody;
 }
 
-void SimpleBot::Walk(engine::Vector3 player, const BaseRole* target) {
+void SimpleBot::Walk(engine::Vector3 player, const Sighting* target) {
     bool inView = false;
-    for (const BaseRole* enemy : _enemies) {
-        if (sight::IsBuilding(*enemy))
-            continue;
-        const engine::Vector3 at = sight::BodyCentre(*enemy);
-        const float gap = at.x - player.x;
+    for (const Sighting& enemy : _seen) {
+        const float gap = enemy.centre.x - player.x;
         // A walker about to touch, or anything big enough to land on the craft: away from it. A
         // flier dives faster than the craft can back off: it is shot instead.
-        const bool walker = sight::IsWalker(*enemy) && std::fabs(at.y - player.y) < WALKER_HEIGHT;
-        if ((walker || sight::ExtraBody(*enemy) > 0) && std::fabs(gap) < Keep(*enemy) &&
-            std::fabs(gap) > RIGHT_ABOVE) {
+        const bool walker = enemy.walker && std::fabs(enemy.centre.y - player.y) < WALKER_HEIGHT;
+        if ((walker || enemy.IsBig()) && std::fabs(gap) < Keep(enemy) && std::fabs(gap) > RIGHT_ABOVE) {
             Hold(gap >= 0, gap < 0);
             return;
         }
@@ -167,8 +147,8 @@ void SimpleBot::Walk(engine::Vector3 player, const BaseRole* target) {
         return;
     }
     // Past the end of the road the last enemies can only be behind: back to the nearest.
-    const BaseRole* last = PastTheFinish(player) ? Nearest(player) : nullptr;
-    const bool back = last && sight::BodyCentre(*last).x < player.x;
+    const Sighting* last = PastTheFinish(player) ? Nearest(player) : nullptr;
+    const bool back = last && last->centre.x < player.x;
     Hold(back, !back); // else on to the enemies ahead, or to the next wave
 }
 
@@ -177,20 +157,18 @@ bool SimpleBot::PastTheFinish(engine::Vector3 player) {
     return level && player.x > level->FinishPointPosition + REACH;
 }
 
-const BaseRole* SimpleBot::Nearest(engine::Vector3 player) const {
-    const BaseRole* nearest = nullptr;
-    for (const BaseRole* enemy : _enemies)
-        if (!sight::IsBuilding(*enemy) &&
-            (!nearest || sight::Distance(player, sight::BodyCentre(*enemy)) <
-                             sight::Distance(player, sight::BodyCentre(*nearest))))
-            nearest = enemy;
+const Sighting* SimpleBot::Nearest(engine::Vector3 player) const {
+    const Sighting* nearest = nullptr;
+    for (const Sighting& enemy : _seen)
+        if (!nearest || sight::Distance(player, enemy.centre) < sight::Distance(player, nearest->centre))
+            nearest = &enemy;
     return nearest;
 }
 
-void SimpleBot::WalkToShoot(engine::Vector3 player, const BaseRole& target) {
-    const engine::Vector3 at = sight::BodyCentre(target);
+void SimpleBot::WalkToShoot(engine::Vector3 player, const Sighting& target) {
+    const engine::Vector3 at = target.centre;
     const float keep = Keep(target);
-    const float farthest = REACH + sight::ExtraBody(target);
+    const float farthest = REACH + target.extraBody;
     float bestMove = 0;
     float bestMiss = 0;
     bool found = false;
@@ -224,12 +202,12 @@ bool SimpleBot::IsTimeFor(const SkillTemplate* skill, engine::Vector3 player) co
     int onScreen = 0;
     bool big = false;
     float soonest = -1;
-    for (const BaseRole* enemy : _enemies) {
-        if (sight::IsBuilding(*enemy) || !sight::OnScreen(sight::BodyCentre(*enemy)))
+    for (const Sighting& enemy : _seen) {
+        if (!enemy.onScreen)
             continue;
         ++onScreen;
-        big = big || sight::ExtraBody(*enemy) > 0;
-        const float seconds = sight::HurtSeconds(*enemy, player);
+        big = big || enemy.IsBig();
+        const float seconds = enemy.HurtSeconds(player);
         if (soonest < 0 || seconds < soonest)
             soonest = seconds;
     }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "tools/autoplay/EnemySight.h"
 #include "tools/autoplay/Bot.h"
 #include "tools/autoplay/LegAim.h"
 
@@ -25,24 +26,23 @@ public:
     void Tick() override;
 
 private:
-    // The live enemies, a group by its members: the group itself has no body to shoot at.
-    void Gather();
     // The enemy that will hurt soonest; the one aimed at stays the target until another is
     // clearly sooner, so that two alike do not split the aim.
-    const BaseRole* Target(engine::Vector3 player);
+    const sight::Sighting* Target(engine::Vector3 player);
     void Aim(engine::Vector3 target);
-    void Walk(engine::Vector3 player, const BaseRole* target);
-    void WalkToShoot(engine::Vector3 player, const BaseRole& target);
+    void Walk(engine::Vector3 player, const sight::Sighting* target);
+    void WalkToShoot(engine::Vector3 player, const sight::Sighting& target);
     // Beyond the level's finish point, where the end wave stands, by more than the view.
     static bool PastTheFinish(engine::Vector3 player);
-    const BaseRole* Nearest(engine::Vector3 player) const;
+    const sight::Sighting* Nearest(engine::Vector3 player) const;
     // How far from the enemy's middle the bot keeps on the ground.
-    static float Keep(const BaseRole& enemy);
+    static float Keep(const sight::Sighting& enemy);
     bool IsTimeFor(const SkillTemplate* skill, engine::Vector3 player) const;
 
     LegAim _legs;
     std::vector<BaseRole*> _alive;
-    std::vector<BaseRole*> _enemies;
+    // This frame's enemies, as seen once.
+    std::vector<sight::Sighting> _seen;
     // Last frame's target; compared by address only, against the live list.
     const BaseRole* _target = nullptr;
 };
