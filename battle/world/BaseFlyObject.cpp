@@ -86,9 +86,7 @@ void BaseFlyObject::Bind(SkillBase* skill, const BulletTemplate* bulletTemplate)
     _hittedTarget.clear();
     if (_hittedTarget.capacity() < RESERVED_HITS)
         _hittedTarget.reserve(RESERVED_HITS);
-    _attackCollider = nullptr;
-    if (engine::SceneObject* child = GetSceneObject()->Find(ATTACK_COLLIDER))
-        _attackCollider = child->GetComponent<engine::Collider2D>();
+    _attackCollider = FindQueryCollider(ATTACK_COLLIDER);
     _skill = skill;
     _bulletTemplate = bulletTemplate;
     ISkillCaster* caster = skill ? skill->GetSkillCaster() : nullptr;
@@ -131,6 +129,14 @@ void BaseFlyObject::HitEffectHere() const {
         return;
     EffectHelper::ShowEffect(row->HitEffect, GetTransform().Position());
     SkillHooks::PlaySound(row->HitSound);
+}
+
+engine::Collider2D* BaseFlyObject::FindQueryCollider(const char* child) const {
+    engine::SceneObject* object = GetSceneObject()->Find(child);
+    engine::Collider2D* collider = object ? object->GetComponent<engine::Collider2D>() : nullptr;
+    if (collider)
+        collider->SetQueryOnly(true);
+    return collider;
 }
 
 void BaseFlyObject::HitCollider(engine::Collider2D* collider, bool showResponse) {

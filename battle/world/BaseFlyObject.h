@@ -97,6 +97,9 @@ protected:
     void StraightStep(float factor = 1);
     // The skill's hit effect and hit sound where the projectile is.
     void HitEffectHere() const;
+    // The named child's collider, made query-only: a projectile's colliders only ask, nothing
+    // looks for them. Null without one.
+    engine::Collider2D* FindQueryCollider(const char* child) const;
     // A projectile hit on the collider's role (SkillHelper), showing the response or not.
     void HitCollider(engine::Collider2D* collider, bool showResponse);
     bool HitLimitReached() const;

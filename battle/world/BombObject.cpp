@@ -12,9 +12,7 @@
 
 void BombObject::Initialize(SkillBase* skill, const BulletTemplate* bulletTemplate) {
     BulletObject::Initialize(skill, bulletTemplate);
-    _bombCollider = nullptr;
-    if (engine::SceneObject* child = GetSceneObject()->Find(BOMB_COLLIDER))
-        _bombCollider = child->GetComponent<engine::Collider2D>();
+    _bombCollider = FindQueryCollider(BOMB_COLLIDER);
 }
 
 void BombObject::OnOverlap(std::span<engine::Collider2D* const> found) {

@@ -48,6 +48,16 @@ void Collider2D::SetIsTrigger(bool trigger) {
         PhysicsWorld::Get().TriggerChanged(this);
 }
 
+void Collider2D::SetQueryOnly(bool queryOnly) {
+    if (queryOnly == _queryOnly)
+        return;
+    _queryOnly = queryOnly;
+    if (queryOnly && _proxy >= 0)
+        PhysicsWorld::Get().Unregister(this);
+    else if (!queryOnly && IsActiveAndEnabled())
+        PhysicsWorld::Get().Register(this);
+}
+
 void Collider2D::RebuildShape() {
     const SceneObject* o = GetSceneObject();
     if (!o) {
@@ -120,7 +130,8 @@ std::span<const Collider2D::Listener> Collider2D::Listeners() {
 }
 
 void Collider2D::OnEnable() {
-    PhysicsWorld::Get().Register(this);
+    if (!_queryOnly)
+        PhysicsWorld::Get().Register(this);
 }
 
 void Collider2D::OnDisable() {

@@ -26,6 +26,11 @@ public:
     void SetIsTrigger(bool trigger);
     // Its object's layer.
     int Layer() const;
+    // A query-only collider asks overlap queries but is never found: the physics world does not
+    // keep it, so no other query meets it and it has no contacts. For colliders nothing looks
+    // for, whose thousands of moves a frame would otherwise be synced for nothing.
+    bool IsQueryOnly() const { return _queryOnly; }
+    void SetQueryOnly(bool queryOnly);
     // Unique for the process; identifies contact pairs.
     uint32_t Serial() const { return _serial; }
 
@@ -80,6 +85,7 @@ private:
     uint32_t _poseVersion = 0;
     bool _poseKnown = false;
     bool _isTrigger = false;
+    bool _queryOnly = false;
     bool _plainKnown = false; // _plainRadius is current
     float _plainRadius = -1;
     float _depth = 0;
