@@ -297,4 +297,32 @@ TEST_F(ContactEventsTest, HandlerDestroyingItsOwnObjectStopsItsEvents) {
     EXPECT_EQ(heard, 1);
 }
 
+// A query-only collider still finds what it touches, but no query finds it and it has no
+// contacts; made findable again, it is found and touches from the next step.
+TEST_F(ContactEventsTest, AQueryOnlyColliderAsksButIsNeverFound) {
+    auto* shot = Circle("shot", {0, 0}, 0.5f);
+    auto* target = Circle("target", {0.3f, 0}, 0.5f);
+    Recorder* onTarget = Listen(target);
+    shot->SetQueryOnly(true);
+    Steps(2);
+    std::vector<Collider2D*> found;
+    const auto all = engine::ContactFilter2D::ForMask(engine::ContactFilter2D::ALL_LAYERS);
+    EXPECT_EQ(shot->OverlapCollider(all, found), 1);
+    EXPECT_EQ(found, (std::vector<Collider2D*>{target}));
+    EXPECT_EQ(target->OverlapCollider(all, found), 0);
+    EXPECT_TRUE(onTarget->events.empty());
+    EXPECT_EQ(Physics().ColliderCount(), 1);
+
+    // Disabled and enabled again (a pooled projectile's park and take), it stays out.
+    shot->GetSceneObject()->SetActive(false);
+    shot->GetSceneObject()->SetActive(true);
+    Step();
+    EXPECT_EQ(Physics().ColliderCount(), 1);
+
+    shot->SetQueryOnly(false);
+    Step();
+    EXPECT_EQ(target->OverlapCollider(all, found), 1);
+    EXPECT_EQ(onTarget->events, Strings{"CollisionEnter:shot"});
+}
+
 } // namespace
