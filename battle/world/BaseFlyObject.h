@@ -52,8 +52,11 @@ public:
     virtual void Fire() {}
     // True when it asks for its attack collider's overlap this frame.
     virtual bool UpdateByModule(const FlyFrame& /*frame*/) { return false; }
-    // The colliders the overlap found (on the hit and blocker layers, triggers left out).
+    // The colliders the overlap found (on the hit and blocker layers, triggers left out). The
+    // module tells only those that found something, unless HearsEmptyOverlap.
     virtual void OnOverlap(std::span<engine::Collider2D* const> /*found*/) {}
+    // Its kind acts on an overlap that found nothing too.
+    bool HearsEmptyOverlap() const { return _hearsEmptyOverlap; }
     // A whole tick with its own overlap query, for a projectile ticked outside the module.
     void Tick(const FlyFrame& frame);
 
@@ -121,6 +124,7 @@ protected:
     double _fireTimeStamp = 0;
     SkillBase* _skill = nullptr;
     bool _isDestoryed = false;
+    bool _hearsEmptyOverlap = false;
 
 private:
     friend class BulletModule;

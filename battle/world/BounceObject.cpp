@@ -14,6 +14,8 @@
 #include "framework/core/GameCommon.h"
 
 BounceObject::BounceObject() {
+    // A target that died since it asked is passed by where it was, found or not.
+    _hearsEmptyOverlap = true;
     _targets.reserve(RESERVED_TARGETS);
     _drawn.reserve(RESERVED_TARGETS);
 }

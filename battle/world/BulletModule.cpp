@@ -58,6 +58,8 @@ void BulletModule::InitModule() {
     for (auto* list : {&_bulletObjects, &_asking, &_clearing})
         list->reserve(RESERVED_BULLETS);
     _queryColliders.reserve(RESERVED_BULLETS);
+    _hearsEmpty.reserve(RESERVED_BULLETS);
+    _told.reserve(RESERVED_BULLETS);
     _results.reserve(RESERVED_BULLETS * BaseFlyObject::OVERLAP_RESULTS);
     _counts.reserve(RESERVED_BULLETS);
     SkillHooks::SetLaunch(&LaunchFromSkill);
@@ -88,6 +90,7 @@ void BulletModule::Update() {
     _isTicking = true;
     _asking.clear();
     _queryColliders.clear();
+    _hearsEmpty.clear();
     // Launched during the walk: first ticked next frame.
     _tickEnd = _bulletObjects.size();
     for (std::size_t i = 0; i < _tickEnd; ++i) {
@@ -118,6 +121,7 @@ void BulletModule::Update() {
             bullet->_askSlot = static_cast<int>(_asking.size());
             _asking.push_back(bullet);
             _queryColliders.push_back(bullet->AttackCollider());
+            _hearsEmpty.push_back(bullet->HearsEmptyOverlap());
         }
     }
     if (!_asking.empty()) {
@@ -129,16 +133,20 @@ void BulletModule::Update() {
             if (!_asking[i])
                 _queryColliders[i] = nullptr;
         engine::Physics2D::OverlapColliders(_queryColliders, HitFilter(), _results, PER, _counts);
-        for (size_t i = 0; i < _asking.size(); ++i) {
-            if (i + FETCH_AHEAD < _asking.size())
-                Fetch(_asking[i + FETCH_AHEAD], COMPONENT_LINES);
+        // Most found nothing: only the others are told, so only their memory is read again.
+        _told.clear();
+        for (size_t i = 0; i < _asking.size(); ++i)
+            if (_counts[i] > 0 || _hearsEmpty[i])
+                _told.push_back(static_cast<uint32_t>(i));
+        for (size_t k = 0; k < _told.size(); ++k) {
+            if (k + FETCH_AHEAD < _told.size())
+                if (const BaseFlyObject* ahead = _asking[_told[k + FETCH_AHEAD]])
+                    Fetch(ahead, COMPONENT_LINES);
+            const size_t i = _told[k];
             if (BaseFlyObject* bullet = _asking[i])
                 bullet->OnOverlap(std::span<engine::Collider2D* const>(_results).subspan(
                     i * PER, static_cast<size_t>(_counts[i])));
         }
-        for (BaseFlyObject* bullet : _asking)
-            if (bullet)
-                bullet->_askSlot = -1;
     }
     _isTicking = false;
     _asking.clear();

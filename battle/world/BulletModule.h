@@ -77,8 +77,11 @@ private:
     // This frame's tick walks the list up to where it stood at the start; a clear meanwhile
     // ends the walk.
     std::size_t _tickEnd = 0;
-    // The ones that asked for an overlap this frame, nulled should one leave meanwhile.
+    // The ones that asked for an overlap this frame, nulled should one leave meanwhile. A
+    // projectile's slot here is left as it was after the frame: only a match with this list counts.
     std::vector<BaseFlyObject*> _asking;
+    std::vector<uint8_t> _hearsEmpty; // beside _asking
+    std::vector<uint32_t> _told;      // the places in _asking to tell, in order
     std::vector<engine::Collider2D*> _queryColliders;
     std::vector<engine::Collider2D*> _results;
     std::vector<int> _counts;
