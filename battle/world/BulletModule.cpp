@@ -13,7 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "framework/config/BulletTemplate.h"
 #include "framework/core/GameObjectPool.h"
 
@@ -57,7 +57,6 @@ void BulletModule::InitModule() {
     _holes = 0;
     for (auto* list : {&_bulletObjects, &_asking, &_clearing})
         list->reserve(RESERVED_BULLETS);
-    _queryColliders.reserve(RESERVED_BULLETS);
     _hearsEmpty.reserve(RESERVED_BULLETS);
     _told.reserve(RESERVED_BULLETS);
     _results.reserve(RESERVED_BULLETS * BaseFlyObject::OVERLAP_RESULTS);
@@ -89,8 +88,10 @@ void BulletModule::Update() {
     const FlyFrame frame = FlyFrame::Capture(engine::Time::DeltaTime());
     _isTicking = true;
     _asking.clear();
-    _queryColliders.clear();
     _hearsEmpty.clear();
+    // Each asking projectile's collider joins the batch during its tick, while it is at hand.
+    engine::PhysicsWorld& physics = engine::PhysicsWorld::Get();
+    physics.BeginBatch(HitFilter());
     // Launched during the walk: first ticked next frame.
     _tickEnd = _bulletObjects.size();
     for (std::size_t i = 0; i < _tickEnd; ++i) {
@@ -120,7 +121,7 @@ void BulletModule::Update() {
         if (asks && i < _bulletObjects.size() && _bulletObjects[i] == bullet && bullet->AttackCollider()) {
             bullet->_askSlot = static_cast<int>(_asking.size());
             _asking.push_back(bullet);
-            _queryColliders.push_back(bullet->AttackCollider());
+            physics.AddToBatch(bullet->AttackCollider());
             _hearsEmpty.push_back(bullet->HearsEmptyOverlap());
         }
     }
@@ -131,8 +132,8 @@ void BulletModule::Update() {
         // One that left the list after asking (a teardown meanwhile) asks with nothing.
         for (size_t i = 0; i < _asking.size(); ++i)
             if (!_asking[i])
-                _queryColliders[i] = nullptr;
-        engine::Physics2D::OverlapColliders(_queryColliders, HitFilter(), _results, PER, _counts);
+                physics.DropFromBatch(i);
+        physics.AnswerBatch(_results, PER, _counts);
         // Most found nothing: only the others are told, so only their memory is read again.
         _told.clear();
         for (size_t i = 0; i < _asking.size(); ++i)

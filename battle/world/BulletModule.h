@@ -82,7 +82,6 @@ private:
     std::vector<BaseFlyObject*> _asking;
     std::vector<uint8_t> _hearsEmpty; // beside _asking
     std::vector<uint32_t> _told;      // the places in _asking to tell, in order
-    std::vector<engine::Collider2D*> _queryColliders;
     std::vector<engine::Collider2D*> _results;
     std::vector<int> _counts;
     std::vector<BaseFlyObject*> _clearing;

@@ -91,6 +91,14 @@ public:
     // in one sweep and searched in a second, which is several times cheaper than as many calls.
     int OverlapColliders(std::span<Collider2D* const> colliders, const ContactFilter2D& filter,
                          std::span<Collider2D*> results, size_t perCollider, std::span<int> counts);
+    // The same batch in steps, for a caller that walks its colliders anyway: each collider's
+    // shape is refreshed and taken as it is added, while the caller has it at hand, and the batch
+    // is answered once all are in, slot i for the i-th added. A dropped slot finds nothing. One
+    // batch at a time; the one-call form above is one too.
+    void BeginBatch(const ContactFilter2D& filter);
+    void AddToBatch(Collider2D* collider);
+    void DropFromBatch(size_t slot);
+    int AnswerBatch(std::span<Collider2D*> results, size_t perCollider, std::span<int> counts);
     int OverlapShape(const ColliderShape& shape, const ContactFilter2D& filter,
                      std::span<Collider2D*> results);
     int OverlapShape(const ColliderShape& shape, const ContactFilter2D& filter,
@@ -196,6 +204,9 @@ private:
     std::vector<Collider2D*> _scanHits = std::vector<Collider2D*>(detail::MaskIndex::MIN_HIT_ROOM);
     std::vector<BatchQuery> _batch;
     std::vector<detail::CircleQuery> _circles; // beside _batch
+    std::vector<Collider2D*> _batchColliders;  // beside _batch
+    size_t _batchSize = 0;
+    ContactFilter2D _batchFilter;
     detail::ContactTracker _contacts;
     int _generation = 0;
     static inline PhysicsWorld* _live = nullptr; // the world Get() gives

@@ -153,11 +153,7 @@ int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const
         return 0;
     }
     n = std::min(n, results.size() / perCollider);
-    if (_batch.size() < n) {
-        _batch.resize(2 * n); // kept, so a pool that grows now and then settles
-        _circles.resize(2 * n);
-    }
-    // The first sweep touches each collider and its transform once.
+    BeginBatch(filter);
     for (size_t i = 0; i < n; ++i) {
         // The colliders and their objects are all over the heap: what the next ones read is
         // fetched ahead, the collider's own lines first and its transform's once it is in.
@@ -166,22 +162,55 @@ int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const
         if (i + BATCH_TRANSFORM_AHEAD < n && colliders[i + BATCH_TRANSFORM_AHEAD])
             if (const SceneObject* o = colliders[i + BATCH_TRANSFORM_AHEAD]->GetSceneObject())
                 detail::PrefetchLines(&o->GetTransform(), BATCH_TRANSFORM_LINES);
-        BatchQuery& q = _batch[i];
-        Collider2D* c = colliders[i];
-        q.mask = 0;
-        if (!c || !c->IsActiveAndEnabled())
-            continue;
-        c->RefreshShape();
-        const ColliderShape& shape = c->_shape;
-        if (shape.IsEmpty())
-            continue;
-        q.mask = QueryMask(c, filter);
-        q.circle = shape.Kind() == ColliderShape::EnumShapeKind::Circle;
-        _circles[i] = {shape.GetBounds(), shape.CircleCenter(), shape.CircleRadius(), SearchedSelf(c, q.mask)};
+        AddToBatch(colliders[i]);
     }
-    // The second reads only that sweep's records and the broad phase, unless a shape is not a
-    // circle or its mask's index is not built yet. A mask's index, once ready, stays so while
-    // only circles search it: nothing is inserted meanwhile.
+    return AnswerBatch(results.first(n * perCollider), perCollider, counts.first(n));
+}
+
+void PhysicsWorld::BeginBatch(const ContactFilter2D& filter) {
+    _batchSize = 0;
+    _batchFilter = filter;
+}
+
+void PhysicsWorld::AddToBatch(Collider2D* c) {
+    if (_batchSize == _batch.size()) {
+        // Kept, so a pool that grows now and then settles.
+        const size_t room = 2 * _batch.size() + 64;
+        _batch.resize(room);
+        _circles.resize(room);
+        _batchColliders.resize(room);
+    }
+    const size_t i = _batchSize++;
+    BatchQuery& q = _batch[i];
+    _batchColliders[i] = c;
+    q.mask = 0;
+    if (!c || !c->IsActiveAndEnabled())
+        return;
+    c->RefreshShape();
+    const ColliderShape& shape = c->_shape;
+    if (shape.IsEmpty())
+        return;
+    q.mask = QueryMask(c, _batchFilter);
+    q.circle = shape.Kind() == ColliderShape::EnumShapeKind::Circle;
+    _circles[i] = {shape.GetBounds(), shape.CircleCenter(), shape.CircleRadius(), SearchedSelf(c, q.mask)};
+}
+
+void PhysicsWorld::DropFromBatch(size_t slot) {
+    if (slot < _batchSize)
+        _batch[slot].mask = 0;
+}
+
+int PhysicsWorld::AnswerBatch(std::span<Collider2D*> results, size_t perCollider, std::span<int> counts) {
+    size_t n = std::min(_batchSize, counts.size());
+    if (perCollider == 0) {
+        std::fill_n(counts.begin(), n, 0);
+        return 0;
+    }
+    n = std::min(n, results.size() / perCollider);
+    const ContactFilter2D& filter = _batchFilter;
+    // This reads only the added records and the broad phase, unless a shape is not a circle or
+    // its mask's index is not built yet. A mask's index, once ready, stays so while only circles
+    // search it: nothing is inserted meanwhile.
     int total = 0;
     uint32_t readyMask = 0;
     MaskIndex* ready = nullptr;
@@ -205,10 +234,12 @@ int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const
             i = AnswerCircleRun(*ready, i, end, filter, results, perCollider, counts, total);
             continue;
         }
-        counts[i] = Collect(colliders[i]->_shape, colliders[i], q.mask, filter, out, perCollider, nullptr);
+        Collider2D* c = _batchColliders[i];
+        counts[i] = Collect(c->_shape, c, q.mask, filter, out, perCollider, nullptr);
         total += counts[i++];
         readyMask = 0; // it may have taken that index for another mask
     }
+    _batchSize = 0;
     return total;
 }
 

@@ -452,6 +452,28 @@ TEST_F(QueryTest, BatchedQueriesAnswerAsSingleOnes) {
         }
     }
 
+    // In steps, as a pool adds each shot during its own walk: the same answers, and a dropped
+    // slot (one that finds something) finds nothing.
+    {
+        constexpr size_t per = 8;
+        const ContactFilter2D filter = ContactFilter2D::ForMask(3072);
+        std::vector<Collider2D*> whole(askers.size() * per), steps(askers.size() * per, stale);
+        std::vector<int> wholeCounts(askers.size()), stepCounts(askers.size(), -1);
+        Physics2D::OverlapColliders(askers, filter, whole, per, wholeCounts);
+        const size_t dropped = static_cast<size_t>(
+            std::max_element(wholeCounts.begin(), wholeCounts.end()) - wholeCounts.begin());
+        ASSERT_GT(wholeCounts[dropped], 0);
+        Physics().BeginBatch(filter);
+        for (Collider2D* c : askers)
+            Physics().AddToBatch(c);
+        Physics().DropFromBatch(dropped);
+        Physics().AnswerBatch(steps, per, stepCounts);
+        std::fill_n(whole.begin() + static_cast<std::ptrdiff_t>(dropped * per), per, nullptr);
+        wholeCounts[dropped] = 0;
+        EXPECT_EQ(steps, whole);
+        EXPECT_EQ(stepCounts, wholeCounts);
+    }
+
     // Only as many colliders as both spans have room for are asked; without slots, none.
     std::vector<Collider2D*> results(askers.size() * 2, stale);
     std::vector<int> counts(3, -1);
