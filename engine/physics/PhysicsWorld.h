@@ -203,7 +203,8 @@ private:
     std::vector<int> _indices;
     std::vector<Collider2D*> _scanHits = std::vector<Collider2D*>(detail::MaskIndex::MIN_HIT_ROOM);
     std::vector<BatchQuery> _batch;
-    std::vector<detail::CircleQuery> _circles; // beside _batch
+    // Beside _batch: each added shape's bounds and self, and a circle's centre and radius.
+    std::vector<detail::CircleQuery> _circles;
     std::vector<Collider2D*> _batchColliders;  // beside _batch
     size_t _batchSize = 0;
     ContactFilter2D _batchFilter;

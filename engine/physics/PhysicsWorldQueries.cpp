@@ -222,7 +222,7 @@ int PhysicsWorld::AnswerBatch(std::span<Collider2D*> results, size_t perCollider
             counts[i++] = 0;
             continue;
         }
-        if (q.circle && q.mask != readyMask) {
+        if (q.mask != readyMask) {
             // The rest of the batch may ask as often: enough for the index to pay at once.
             ready = ReadyIndex(q.mask, static_cast<int>(std::min<size_t>(n - i, 1u << 20)));
             readyMask = ready ? q.mask : 0;
@@ -234,10 +234,15 @@ int PhysicsWorld::AnswerBatch(std::span<Collider2D*> results, size_t perCollider
             i = AnswerCircleRun(*ready, i, end, filter, results, perCollider, counts, total);
             continue;
         }
-        Collider2D* c = _batchColliders[i];
-        counts[i] = Collect(c->_shape, c, q.mask, filter, out, perCollider, nullptr);
+        const Collider2D* c = _batchColliders[i];
+        if (ready) {
+            const detail::CircleQuery& added = _circles[i];
+            const int hits = ready->FindShape(added.box, c->_shape, added.self, filter);
+            counts[i] = Emit(ready->Hits(), static_cast<size_t>(hits), out, perCollider, nullptr);
+        } else {
+            counts[i] = Collect(c->_shape, c, q.mask, filter, out, perCollider, nullptr);
+        }
         total += counts[i++];
-        readyMask = 0; // it may have taken that index for another mask
     }
     _batchSize = 0;
     return total;

@@ -93,7 +93,7 @@ void MaskIndex::Order(int kept) {
 int MaskIndex::Find(const ColliderShape& shape, const Collider2D* self, const ContactFilter2D& filter) {
     if (shape.Kind() == ColliderShape::EnumShapeKind::Circle)
         return FindCircle(shape.GetBounds(), shape.CircleCenter(), shape.CircleRadius(), self, filter);
-    return Collect(shape.GetBounds(), self, filter, [&shape](const ProxyBody& body) { return body.Overlaps(shape); });
+    return FindShape(shape.GetBounds(), shape, self, filter);
 }
 
 Status MaskIndex::Validate(const LayerSets& sets) const {

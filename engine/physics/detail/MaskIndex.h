@@ -52,6 +52,12 @@ public:
     // how many, and puts them in Hits() in ref order. `self` may be null when it cannot be a
     // member, which saves looking for it.
     int Find(const ColliderShape& shape, const Collider2D* self, const ContactFilter2D& filter);
+    // Find for a shape that is not a circle, given its bounds: the shape itself is read only when
+    // a target is near, as most batched queries meet nothing and their shapes are out of cache.
+    int FindShape(const Bounds& box, const ColliderShape& shape, const Collider2D* self,
+                  const ContactFilter2D& filter) {
+        return Collect(box, self, filter, [&shape](const ProxyBody& body) { return body.Overlaps(shape); });
+    }
     // Find for a circle, held as its centre, radius and bounds; inline for the batched queries.
     int FindCircle(const Bounds& box, Vector2 center, float radius, const Collider2D* self,
                    const ContactFilter2D& filter) {
