@@ -80,7 +80,7 @@ bool BulletModule::IsHalted() {
 }
 
 void BulletModule::Update() {
-    // Squeezed before the walk, so the walk and its launches see a whole list.
+    // Squeezed before the walk, never during it.
     Compact();
     if (IsHalted() || LiveCount() == 0)
         return;
@@ -154,7 +154,7 @@ void BulletModule::Update() {
 }
 
 void BulletModule::Compact() {
-    if (_holes == 0)
+    if (_holes == 0 || _holes * COMPACT_SHARE < _bulletObjects.size())
         return;
     std::size_t kept = 0;
     for (BaseFlyObject* bullet : _bulletObjects)

@@ -66,12 +66,15 @@ private:
     // Without one it is looked for again once a frame.
     static engine::SceneObject* BattleLayer();
 
-    // Drops the holes left by projectiles that left, keeping the order.
+    // Drops the holes left by projectiles that left, keeping the order, once they are a
+    // quarter of the list: squeezing moves most entries and writes each one's slot, which
+    // every frame would read the whole crowd's memory once more.
     void Compact();
+    static constexpr std::size_t COMPACT_SHARE = 4;
 
     // In launch order. One that leaves only nulls its entry (a crowd ends hundreds a frame, and
     // erasing from the middle of thousands each time was the module's main cost); the holes are
-    // squeezed out at the start of the next tick.
+    // squeezed out at the start of a later tick.
     std::vector<BaseFlyObject*> _bulletObjects;
     std::size_t _holes = 0;
     // This frame's tick walks the list up to where it stood at the start; a clear meanwhile
