@@ -66,11 +66,76 @@ bool CircleTouchesSegment(b2Vec2 c, float radius, const b2EdgeShape& edge) {
     return b2DistanceSquared(c, nearest) <= r * r;
 }
 
+template <class Point>
+Bounds BoundsOf(const Point* points, int count) {
+    Bounds b{{points[0].x, points[0].y}, {points[0].x, points[0].y}};
+    for (int i = 1; i < count; ++i) {
+        const Vector2 p{points[i].x, points[i].y};
+        b.Encapsulate({p, p});
+    }
+    return b;
+}
+
+// A rectangle's corners in its polygon's order, counter-clockwise; true when its axes turn
+// clockwise (a mirrored transform), which reverses that order.
+inline bool BoxCorners(const ColliderShape::Box& box, Vector2 (&corners)[4]) {
+    const Vector2 x = box.axisX * box.half.x;
+    const Vector2 y = box.axisY * box.half.y;
+    const Vector2 c = box.center;
+    const bool reversed = box.axisX.x * box.axisY.y - box.axisX.y * box.axisY.x < 0;
+    if (reversed) {
+        corners[0] = c - x + y;
+        corners[1] = c + x + y;
+        corners[2] = c + x - y;
+        corners[3] = c - x - y;
+    } else {
+        corners[0] = c - x - y;
+        corners[1] = c + x - y;
+        corners[2] = c + x + y;
+        corners[3] = c - x + y;
+    }
+    return reversed;
+}
+
+// The rectangle's polygon: its edges run along the unit axes, so the normals are the axes
+// turned, with no square root.
+void FillBoxPolygon(const ColliderShape::Box& box, b2PolygonShape& shape) {
+    Vector2 corners[4];
+    const bool reversed = BoxCorners(box, corners);
+    const Vector2 ey = reversed ? -box.axisY : box.axisY;
+    const Vector2 along[4] = {box.axisX, ey, -box.axisX, -ey}; // each edge's direction
+    for (int i = 0; i < 4; ++i) {
+        shape.m_vertices[i].Set(corners[i].x, corners[i].y);
+        shape.m_normals[i].Set(along[i].y, -along[i].x);
+    }
+    shape.m_count = 4;
+    shape.m_centroid.Set(box.center.x, box.center.y);
+    shape.m_radius = 0;
+}
+
+// Only the vertices and normals in use.
+void CopyPolygon(b2PolygonShape& to, const b2PolygonShape& from) {
+    std::copy_n(from.m_vertices, from.m_count, to.m_vertices);
+    std::copy_n(from.m_normals, from.m_count, to.m_normals);
+    to.m_count = from.m_count;
+    to.m_centroid = from.m_centroid;
+    to.m_radius = from.m_radius;
+}
+
 } // namespace
+
+// The circle and rectangle part, then the pointer to the rest (see the members).
+static_assert(sizeof(ColliderShape) == 64 + sizeof(void*));
 
 void ColliderShape::SetEmpty() {
     _kind = EnumShapeKind::Undefined;
     _bounds = {};
+}
+
+ColliderShape::Others& ColliderShape::EnsureOthers() {
+    if (!_others)
+        _others = std::make_unique<Others>();
+    return *_others;
 }
 
 void ColliderShape::Assign(const ColliderShape& other) {
@@ -78,19 +143,22 @@ void ColliderShape::Assign(const ColliderShape& other) {
     _bounds = other._bounds;
     switch (_kind) {
     case EnumShapeKind::Circle:
-        _circle = other._circle;
+        _circleCenter = other._circleCenter;
+        _circleRadius = other._circleRadius;
         break;
     case EnumShapeKind::Convex:
-        _polygon = other._polygon;
         _plainPolygon = other._plainPolygon;
         _isBox = other._isBox;
-        _box = other._box;
+        if (_isBox)
+            _box = other._box;
+        else
+            CopyPolygon(EnsureOthers().polygon, other._others->polygon);
         break;
     case EnumShapeKind::Capsule:
-        _edge = other._edge;
+        EnsureOthers().edge = other._others->edge;
         break;
     case EnumShapeKind::Compound:
-        _pieces.assign(other._pieces.begin(), other._pieces.end());
+        EnsureOthers().pieces.assign(other._others->pieces.begin(), other._others->pieces.end());
         break;
     case EnumShapeKind::Undefined:
         break;
@@ -109,7 +177,7 @@ void ColliderShape::FillPolygon(b2PolygonShape& shape, const Vector2* v, int cou
         sum += shape.m_vertices[i];
     }
     for (int i = 0; i < count; ++i) {
-        b2Vec2 edge = shape.m_vertices[(i + 1) % count] - shape.m_vertices[i];
+        b2Vec2 edge = shape.m_vertices[i + 1 < count ? i + 1 : 0] - shape.m_vertices[i];
         b2Vec2 n(edge.y, -edge.x);
         float len = n.Length();
         shape.m_normals[i] = len > 1e-12f ? b2Vec2(n.x / len, n.y / len) : b2Vec2(0, 0);
@@ -120,12 +188,7 @@ void ColliderShape::FillPolygon(b2PolygonShape& shape, const Vector2* v, int cou
 }
 
 Bounds ColliderShape::PolygonBounds(const b2PolygonShape& shape) {
-    Bounds b{{shape.m_vertices[0].x, shape.m_vertices[0].y}, {shape.m_vertices[0].x, shape.m_vertices[0].y}};
-    for (int i = 1; i < shape.m_count; ++i) {
-        Vector2 p{shape.m_vertices[i].x, shape.m_vertices[i].y};
-        b.Encapsulate({p, p});
-    }
-    return b;
+    return BoundsOf(shape.m_vertices, shape.m_count);
 }
 
 void ColliderShape::SetConvex(const Vector2* vertices, int count, bool reversed) {
@@ -135,21 +198,32 @@ void ColliderShape::SetConvex(const Vector2* vertices, int count, bool reversed)
     }
     _kind = EnumShapeKind::Convex;
     _isBox = false;
-    FillPolygon(_polygon, vertices, count, reversed);
-    _bounds = PolygonBounds(_polygon);
-    _plainPolygon = _polygon.m_count >= 3;
-    for (int i = 0; i < _polygon.m_count; ++i)
-        _plainPolygon = _plainPolygon && !(_polygon.m_normals[i].x == 0 && _polygon.m_normals[i].y == 0);
+    b2PolygonShape& polygon = EnsureOthers().polygon;
+    FillPolygon(polygon, vertices, count, reversed);
+    _bounds = PolygonBounds(polygon);
+    _plainPolygon = polygon.m_count >= 3;
+    for (int i = 0; i < polygon.m_count; ++i)
+        _plainPolygon = _plainPolygon && !(polygon.m_normals[i].x == 0 && polygon.m_normals[i].y == 0);
 }
 
 void ColliderShape::SetBox(Vector2 center, Vector2 axisX, Vector2 axisY, Vector2 half) {
-    const Vector2 x = axisX * half.x;
-    const Vector2 y = axisY * half.y;
-    const Vector2 corners[4] = {center - x - y, center + x - y, center + x + y, center - x + y};
-    // Counter-clockwise when the axes turn that way.
-    SetConvex(corners, 4, axisX.x * axisY.y - axisX.y * axisY.x < 0);
+    _kind = EnumShapeKind::Convex;
     _isBox = true;
+    _plainPolygon = true; // its polygon has a normal on every edge, even a flat one's
     _box = {center, axisX, axisY, half};
+    // The bounds of the corners its polygon will have, as for any polygon.
+    Vector2 corners[4];
+    BoxCorners(_box, corners);
+    _bounds = BoundsOf(corners, 4);
+}
+
+const b2PolygonShape& ColliderShape::Polygon(b2PolygonShape& scratch) const {
+    ENGINE_ASSERT(_kind == EnumShapeKind::Convex, "only a convex shape has one polygon");
+    if (_isBox) {
+        FillBoxPolygon(_box, scratch);
+        return scratch;
+    }
+    return _others->polygon;
 }
 
 void ColliderShape::SetCapsule(Vector2 a, Vector2 b, float radius) {
@@ -159,59 +233,61 @@ void ColliderShape::SetCapsule(Vector2 a, Vector2 b, float radius) {
     }
     _kind = EnumShapeKind::Capsule;
     radius = std::max(radius, 0.0f);
-    _edge.SetTwoSided(b2Vec2(a.x, a.y), b2Vec2(b.x, b.y));
-    _edge.m_radius = radius;
+    b2EdgeShape& edge = EnsureOthers().edge;
+    edge.SetTwoSided(b2Vec2(a.x, a.y), b2Vec2(b.x, b.y));
+    edge.m_radius = radius;
     _bounds = {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
     _bounds.Expand(radius);
 }
 
 void ColliderShape::ResizePieces(int count) {
     ENGINE_ASSERT(count >= 0, "a negative number of pieces");
-    _pieces.resize(static_cast<size_t>(std::max(count, 0)));
+    EnsureOthers().pieces.resize(static_cast<size_t>(std::max(count, 0)));
 }
 
 void ColliderShape::SetPiece(int index, const Vector2* vertices, int count, bool reversed) {
-    ENGINE_ASSERT(index >= 0 && static_cast<size_t>(index) < _pieces.size(), "piece index outside ResizePieces' count");
-    if (index < 0 || static_cast<size_t>(index) >= _pieces.size())
+    const size_t pieces = _others ? _others->pieces.size() : 0;
+    ENGINE_ASSERT(index >= 0 && static_cast<size_t>(index) < pieces, "piece index outside ResizePieces' count");
+    if (index < 0 || static_cast<size_t>(index) >= pieces)
         return;
-    FillPolygon(_pieces[static_cast<size_t>(index)], vertices, count, reversed);
+    FillPolygon(_others->pieces[static_cast<size_t>(index)], vertices, count, reversed);
 }
 
 void ColliderShape::FinishPieces() {
-    if (_pieces.empty()) {
+    if (!_others || _others->pieces.empty()) {
         SetEmpty();
         return;
     }
+    const std::vector<b2PolygonShape>& pieces = _others->pieces;
     _kind = EnumShapeKind::Compound;
-    _bounds = PolygonBounds(_pieces[0]);
-    for (size_t i = 1; i < _pieces.size(); ++i)
-        _bounds.Encapsulate(PolygonBounds(_pieces[i]));
+    _bounds = PolygonBounds(pieces[0]);
+    for (size_t i = 1; i < pieces.size(); ++i)
+        _bounds.Encapsulate(PolygonBounds(pieces[i]));
 }
 
 int ColliderShape::PieceCount() const {
     switch (_kind) {
-    case EnumShapeKind::Circle:
     case EnumShapeKind::Convex:
     case EnumShapeKind::Capsule:
         return 1;
     case EnumShapeKind::Compound:
-        return static_cast<int>(_pieces.size());
+        return static_cast<int>(_others->pieces.size());
+    case EnumShapeKind::Circle: // tested before any piece is looked at
     case EnumShapeKind::Undefined:
         break;
     }
     return 0;
 }
 
-const b2Shape* ColliderShape::Piece(int index) const {
+const b2Shape* ColliderShape::Piece(int index, b2PolygonShape& scratch) const {
     switch (_kind) {
-    case EnumShapeKind::Circle:
-        return &_circle;
     case EnumShapeKind::Convex:
-        return &_polygon;
+        return &Polygon(scratch);
     case EnumShapeKind::Capsule:
-        return &_edge;
+        return &_others->edge;
     case EnumShapeKind::Compound:
-        return &_pieces[static_cast<size_t>(index)];
+        return &_others->pieces[static_cast<size_t>(index)];
+    case EnumShapeKind::Circle:
     case EnumShapeKind::Undefined:
         break;
     }
@@ -225,12 +301,13 @@ bool ColliderShape::Overlaps(const ColliderShape& other) const {
         return other.OverlapsCircle(CircleCenter(), CircleRadius());
     if (IsEmpty() || other.IsEmpty() || !_bounds.Intersects(other._bounds))
         return false;
+    b2PolygonShape rectangles[2]; // a rectangle's polygon is made only for such a test
     const int na = PieceCount();
     const int nb = other.PieceCount();
     for (int i = 0; i < na; ++i) {
-        const b2Shape* a = Piece(i);
+        const b2Shape* a = Piece(i, rectangles[0]);
         for (int j = 0; j < nb; ++j)
-            if (b2TestOverlap(a, 0, other.Piece(j), 0, Identity(), Identity()))
+            if (b2TestOverlap(a, 0, other.Piece(j, rectangles[1]), 0, Identity(), Identity()))
                 return true;
     }
     return false;
@@ -243,16 +320,17 @@ bool ColliderShape::OverlapsCircle(Vector2 center, float radius) const {
         return false;
     const b2Vec2 c(center.x, center.y);
     if (_kind == EnumShapeKind::Capsule)
-        return CircleTouchesSegment(c, radius, _edge);
+        return CircleTouchesSegment(c, radius, _others->edge);
     if (_kind == EnumShapeKind::Convex && _isBox)
         return CircleTouchesBox(center, radius, _box.center, _box.axisX, _box.axisY, _box.half);
     if (_kind == EnumShapeKind::Convex && _plainPolygon)
-        return CircleTouchesPolygon(c, radius, _polygon);
+        return CircleTouchesPolygon(c, radius, _others->polygon);
     b2CircleShape circle;
     circle.m_p = c;
     circle.m_radius = radius;
+    b2PolygonShape rectangle; // not made: a rectangle was answered above
     for (int i = 0; i < PieceCount(); ++i)
-        if (b2TestOverlap(Piece(i), 0, &circle, 0, Identity(), Identity()))
+        if (b2TestOverlap(Piece(i, rectangle), 0, &circle, 0, Identity(), Identity()))
             return true;
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include <box2d/b2_circle_shape.h>
@@ -15,7 +17,7 @@ namespace engine {
 // circle against circle is tested directly.
 class ColliderShape {
 public:
-    enum class EnumShapeKind { Undefined, Circle, Convex, Capsule, Compound };
+    enum class EnumShapeKind : uint8_t { Undefined, Circle, Convex, Capsule, Compound };
     static constexpr int MAX_CONVEX_VERTICES = b2_maxPolygonVertices;
 
     // A rectangle's centre, unit axes at right angles and half sizes along them.
@@ -33,14 +35,14 @@ public:
     void SetCircle(Vector2 center, float radius) {
         _kind = EnumShapeKind::Circle;
         radius = std::max(radius, 0.0f);
-        _circle.m_p.Set(center.x, center.y);
-        _circle.m_radius = radius;
+        _circleCenter = center;
+        _circleRadius = radius;
         _bounds = CircleBounds(center, radius);
     }
     // Vertices counter-clockwise unless `reversed`; at most MAX_CONVEX_VERTICES.
     void SetConvex(const Vector2* vertices, int count, bool reversed = false);
-    // A rectangle: its centre, unit axes at right angles and half sizes along them. Kept as a
-    // convex polygon too, for the tests against other polygons.
+    // A rectangle: its centre, unit axes at right angles and half sizes along them (not negative).
+    // Tested against other polygons as the convex polygon of its corners.
     void SetBox(Vector2 center, Vector2 axisX, Vector2 axisY, Vector2 half);
     // The segment a-b swept by radius.
     void SetCapsule(Vector2 a, Vector2 b, float radius);
@@ -52,10 +54,13 @@ public:
     // A convex shape set by SetBox, whose rectangle GetBox gives.
     bool IsBox() const { return _kind == EnumShapeKind::Convex && _isBox; }
     const Box& GetBox() const { return _box; }
-    Vector2 CircleCenter() const { return {_circle.m_p.x, _circle.m_p.y}; }
+    // A convex shape's Box2D polygon: counter-clockwise, outward unit normals. A rectangle's is
+    // made into `scratch` (it keeps none); another's is its own.
+    const b2PolygonShape& Polygon(b2PolygonShape& scratch) const;
+    Vector2 CircleCenter() const { return _circleCenter; }
     // What a circle's bounds are: the same arithmetic wherever they are needed.
     static Bounds CircleBounds(Vector2 center, float radius) { return Bounds::FromCenter(center, {radius, radius}); }
-    float CircleRadius() const { return _circle.m_radius; }
+    float CircleRadius() const { return _circleRadius; }
 
     // Touching counts as overlapping.
     bool Overlaps(const ColliderShape& other) const;
@@ -71,21 +76,32 @@ public:
     }
 
 private:
+    // The Box2D shapes of the kinds but circles and rectangles.
+    struct Others {
+        b2PolygonShape polygon;
+        b2EdgeShape edge;
+        std::vector<b2PolygonShape> pieces;
+    };
+
     int PieceCount() const;
-    const b2Shape* Piece(int index) const;
+    // Box2D's form of the piece; a rectangle's is made into `scratch`.
+    const b2Shape* Piece(int index, b2PolygonShape& scratch) const;
+    Others& EnsureOthers();
     static void FillPolygon(b2PolygonShape& shape, const Vector2* vertices, int count, bool reversed);
     static Bounds PolygonBounds(const b2PolygonShape& shape);
 
-    // The often read first: the kind, bounds, circle and rectangle share the first cache lines.
+    // Nearly every collider is a circle or a rectangle, rebuilt each time it moves: those, with
+    // the kind and bounds every query reads first, take the first 64 bytes (a cache line's
+    // worth), and building, copying or testing one touches nothing after them. The other kinds'
+    // Box2D shapes are kept apart, made the first time this shape holds one and kept after.
     EnumShapeKind _kind = EnumShapeKind::Undefined;
-    Bounds _bounds;
-    b2CircleShape _circle;
-    bool _plainPolygon = false; // at least three vertices and no degenerate edge: the fast circle test
     bool _isBox = false;        // a rectangle, with _box set: the fastest circle test
+    bool _plainPolygon = false; // at least three vertices and a normal on every edge: the fast circle test
+    Bounds _bounds;
+    Vector2 _circleCenter;
+    float _circleRadius = 0;
     Box _box;
-    b2PolygonShape _polygon;
-    b2EdgeShape _edge;
-    std::vector<b2PolygonShape> _pieces;
+    std::unique_ptr<Others> _others;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -355,6 +356,87 @@ TEST(ShapeOverlapFastPath, AgreesWithBox2D) {
         ++compared;
     }
     EXPECT_GT(compared, 2500);
+}
+
+// A rectangle keeps only its centre, axes and half sizes; its polygon, made when a polygon test
+// needs it, and its bounds must be what the general convex path makes of its corners.
+TEST(ShapeOverlapFastPath, RectangleMatchesItsCornersAsAPolygon) {
+    struct RectangleCase {
+        const char* name;
+        Vector2 center;
+        float angle; // degrees
+        Vector2 half;
+        bool mirrored; // axes turning clockwise
+    };
+    const RectangleCase cases[] = {
+        {"upright", {0, 0}, 0, {0.5f, 1}, false},
+        {"turned", {1.5f, -2}, 30, {0.2f, 0.7f}, false},
+        {"quarter turn", {0.5f, 1.4f}, 90, {1, 0.25f}, false},
+        {"mirrored and turned", {0.3f, 0.1f}, 200, {0.4f, 0.4f}, true},
+        {"flat", {1.2f, -1}, 45, {0.6f, 0}, false},
+        {"far out", {1000.5f, -512.25f}, 137, {3, 0.01f}, true},
+    };
+    std::vector<engine::ColliderShape> probes(5);
+    const Vector2 triangle[3] = {{0, 0}, {1.2f, -0.1f}, {0.2f, 1.1f}};
+    probes[0].SetConvex(triangle, 3);
+    probes[1].SetBox({0.7f, 0.2f}, {0.6f, 0.8f}, {-0.8f, 0.6f}, {0.3f, 0.9f});
+    probes[2].SetCapsule({-1, -1}, {1.6f, -1.9f}, 0.3f);
+    probes[3].SetCircle({1.6f, -1.5f}, 0.4f);
+    probes[4].SetBox({1000, -511}, {1, 0}, {0, 1}, {0.6f, 1.5f});
+    for (const RectangleCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const float a = test.angle * 3.14159265f / 180;
+        const Vector2 axisX{std::cos(a), std::sin(a)};
+        const Vector2 axisY = Vector2{-axisX.y, axisX.x} * (test.mirrored ? -1.0f : 1.0f);
+        engine::ColliderShape box;
+        box.SetBox(test.center, axisX, axisY, test.half);
+        const Vector2 x = axisX * test.half.x;
+        const Vector2 y = axisY * test.half.y;
+        const Vector2 corners[4] = {test.center - x - y, test.center + x - y, test.center + x + y,
+                                    test.center - x + y};
+        engine::ColliderShape general;
+        general.SetConvex(corners, 4, test.mirrored);
+        ASSERT_TRUE(box.IsBox());
+        ASSERT_FALSE(general.IsBox());
+
+        // A copy into a shape that held a larger polygon keeps the rectangle.
+        engine::ColliderShape copy;
+        const Vector2 octagon[8] = {{1, 0}, {2, 0}, {3, 1}, {3, 2}, {2, 3}, {1, 3}, {0, 2}, {0, 1}};
+        copy.SetConvex(octagon, 8);
+        copy.Assign(box);
+        ASSERT_TRUE(copy.IsBox());
+        for (const engine::ColliderShape* shape : {&box, &copy}) {
+            const engine::Bounds& b = shape->GetBounds();
+            const engine::Bounds& g = general.GetBounds();
+            EXPECT_EQ(b.Min, g.Min);
+            EXPECT_EQ(b.Max, g.Max);
+            b2PolygonShape made, kept;
+            const b2PolygonShape& p = shape->Polygon(made);
+            const b2PolygonShape& q = general.Polygon(kept);
+            ASSERT_EQ(p.m_count, 4);
+            ASSERT_EQ(q.m_count, 4);
+            EXPECT_EQ(p.m_radius, q.m_radius);
+            EXPECT_NEAR(p.m_centroid.x, q.m_centroid.x, 1e-3f);
+            EXPECT_NEAR(p.m_centroid.y, q.m_centroid.y, 1e-3f);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(p.m_vertices[i].x, q.m_vertices[i].x) << i;
+                EXPECT_EQ(p.m_vertices[i].y, q.m_vertices[i].y) << i;
+                EXPECT_NEAR(p.m_normals[i].Length(), 1, 1e-6f) << i; // even a flat edge's
+                // The general path's normals carry the rounding of the corners they come from.
+                const b2Vec2 edge = q.m_vertices[(i + 1) % 4] - q.m_vertices[i];
+                if (edge.Length() == 0)
+                    continue;
+                const float reach = std::fabs(test.center.x) + std::fabs(test.center.y) + test.half.x + test.half.y;
+                const float rounding = 1e-5f + 8 * reach * FLT_EPSILON / edge.Length();
+                EXPECT_NEAR(p.m_normals[i].x, q.m_normals[i].x, rounding) << i;
+                EXPECT_NEAR(p.m_normals[i].y, q.m_normals[i].y, rounding) << i;
+            }
+            for (size_t k = 0; k < probes.size(); ++k) {
+                EXPECT_EQ(shape->Overlaps(probes[k]), general.Overlaps(probes[k])) << "probe " << k;
+                EXPECT_EQ(probes[k].Overlaps(*shape), probes[k].Overlaps(general)) << "probe " << k;
+            }
+        }
+    }
 }
 
 } // namespace
