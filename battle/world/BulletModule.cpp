@@ -30,7 +30,7 @@ void LaunchFromSkill(const BulletLaunch& launch) {
 constexpr std::size_t FETCH_AHEAD = 16;
 constexpr int COMPONENT_LINES = 5; // a projectile's fields, its kind's included
 constexpr int OBJECT_LINES = 3;    // a scene object's hierarchy and transform
-constexpr int COLLIDER_LINES = 3;  // a collider's pose check and its circle or box
+constexpr int COLLIDER_LINES = 4;  // a collider's pose check, its circle or box, a box's size
 
 inline void Fetch(const void* p, int lines) {
     const char* at = static_cast<const char*>(p);

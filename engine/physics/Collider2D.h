@@ -92,13 +92,15 @@ private:
     // The world's record of this collider (its proxy) while registered, else -1. What the world
     // keeps about it (layer, place in the layer's set, the copy of its shape others test) is there.
     int _proxy = -1;
-    uint32_t _serial;
     uint32_t _shapeSerial = 0; // counts rebuilds of _shape
     Vector2 _offset;
+    // A moving collider's rebuild and query read the fields above and the shape's first 64
+    // bytes, which follow them; what comes after is read only when listeners or pairs change.
+    ColliderShape _shape;
+    uint32_t _serial;
     uint32_t _listenerSeen = 0; // the object structure version _listeners was found at
     bool _listenerKnown = false;
     std::vector<Listener> _listeners;
-    ColliderShape _shape; // last, as its circle and rectangle come first and the rest is seldom read
 };
 
 } // namespace engine
