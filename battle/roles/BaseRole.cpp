@@ -1,6 +1,8 @@
 #include "battle/roles/BaseRole.h"
 
 #include "battle/buffs/IBuffQuery.h"
+#include "battle/skills/ISkillTarget.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Transform.h"
 
 BaseRole::BaseRole() = default;
@@ -15,17 +17,16 @@ bool BaseRole::IsDead() const {
     return info == nullptr || info->HealthPoint() <= 0;
 }
 
+ISkillTarget* BaseRole::AsSkillTarget() const {
+    return engine::CachedCast<ISkillTarget>(const_cast<BaseRole*>(this));
+}
+
 void BaseRole::SetPropertyInfo(std::unique_ptr<BattleObjectInfo> propertyInfo) {
     _propertyInfo = std::move(propertyInfo);
 }
 
-bool BaseRole::ContainsBuffOfType(EnumBuffType type) const {
-    return _buffContainer != nullptr && _buffContainer->ContainsBuffOfType(type);
-}
-
 bool BaseRole::IsAttackable() const {
-    if (_buffContainer == nullptr || !_buffContainer->ContainsBuffOfType(EnumBuffType::Invisible) ||
-        _buffContainer->ContainsBuffOfType(EnumBuffType::AntiInvisible))
+    if (!ContainsBuffOfType(EnumBuffType::Invisible) || ContainsBuffOfType(EnumBuffType::AntiInvisible))
         return true;
     return !_buffContainer->IsFirstInvisibleBuffInvisible();
 }

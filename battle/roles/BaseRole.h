@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "battle/buffs/EnumBuffType.h"
+#include "battle/buffs/IBuffQuery.h"
 #include "battle/roles/BattleObjectInfo.h"
 #include "battle/roles/DamageResult.h"
 #include "battle/roles/EnumSideType.h"
@@ -10,8 +11,8 @@
 
 class AnimationController;
 class EffectInfo;
-class IBuffQuery;
 class IBuffTarget;
+class ISkillTarget;
 
 // A fighting object of the battle: the player's craft, every enemy and boss. Ticked by its
 // owning module, not by the frame loop's hooks.
@@ -40,10 +41,18 @@ public:
     // and the enemies); any other role hit is told of the hit with no damage.
     virtual bool TakesSkillDamage() const { return false; }
 
+    // Its ISkillTarget side (null for a plain target), remembered by type: the targeting asks it
+    // of every enemy for every search.
+    ISkillTarget* AsSkillTarget() const;
+
     void SetPropertyInfo(std::unique_ptr<BattleObjectInfo> propertyInfo);
     AnimationController* GetAnimationController() const { return _animationController.get(); }
 
-    bool ContainsBuffOfType(EnumBuffType type) const;
+    // Inline, with the container's quick no first: asked of every enemy by every target search.
+    bool ContainsBuffOfType(EnumBuffType type) const {
+        return _buffContainer != nullptr && _buffContainer->MayContainBuffOfType(type) &&
+               _buffContainer->ContainsBuffOfType(type);
+    }
     // An invisible enemy is invisible only while far enough from the player; an AntiInvisible
     // buff cancels it. A role that is not attackable still receives hits, with no damage.
     bool IsAttackable() const;

@@ -22,7 +22,7 @@ void AliveEnemyList::GetAliveEnemies(std::vector<BaseRole*>& enemies) {
             enemies.erase(enemies.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        auto* target = dynamic_cast<ISkillTarget*>(enemy);
+        ISkillTarget* target = enemy->AsSkillTarget();
         if (target && target->SkillTargetKind() == EnumSkillTargetKind::Compound) {
             enemies.erase(enemies.begin() + static_cast<std::ptrdiff_t>(i));
             const size_t before = enemies.size();

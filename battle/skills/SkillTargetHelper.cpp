@@ -11,13 +11,13 @@
 
 namespace {
 
-EnumSkillTargetKind KindOf(BaseRole* enemy) {
-    const auto* target = dynamic_cast<const ISkillTarget*>(enemy);
+EnumSkillTargetKind KindOf(const BaseRole* enemy) {
+    const ISkillTarget* target = enemy->AsSkillTarget();
     return target ? target->SkillTargetKind() : EnumSkillTargetKind::Single;
 }
 
-BaseRole* RandomSibling(BaseRole* group) {
-    auto* target = dynamic_cast<ISkillTarget*>(group);
+BaseRole* RandomSibling(const BaseRole* group) {
+    ISkillTarget* target = group->AsSkillTarget();
     return target ? target->GetRandomSibling() : nullptr;
 }
 

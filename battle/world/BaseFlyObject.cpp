@@ -10,6 +10,7 @@
 #include "battle/skills/SkillHooks.h"
 #include "battle/world/BulletModule.h"
 #include "battle/world/FlyFrame.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
@@ -91,7 +92,7 @@ void BaseFlyObject::Bind(SkillBase* skill, const BulletTemplate* bulletTemplate)
     _bulletTemplate = bulletTemplate;
     ISkillCaster* caster = skill ? skill->GetSkillCaster() : nullptr;
     _side = caster ? caster->GetSide() : EnumSideType::Undefined;
-    auto* casterObject = dynamic_cast<engine::Object*>(caster);
+    engine::Object* casterObject = engine::CachedCast<engine::Object>(caster);
     _casterIsObject = casterObject != nullptr;
     _casterLife = casterObject;
 }

@@ -15,11 +15,36 @@ std::string_view NextSegment(std::string_view& path) {
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     return seg;
 }
+
+// Whether an object whose activity hooks are running is still alive: a hook may destroy it. The
+// guards link the running objects, innermost first, and the destructor nulls its own entries.
+// Cheaper than a weak reference, whose count lives apart from the object: a cache miss for each
+// object of a crowd that is taken or parked.
+class RunningGuard {
+public:
+    explicit RunningGuard(SceneObject* object) : _object(object), _outer(s_innermost) { s_innermost = this; }
+    ~RunningGuard() { s_innermost = _outer; }
+    RunningGuard(const RunningGuard&) = delete;
+    RunningGuard& operator=(const RunningGuard&) = delete;
+    explicit operator bool() const { return _object != nullptr; }
+
+    static void Forget(const SceneObject* dying) {
+        for (RunningGuard* g = s_innermost; g; g = g->_outer)
+            if (g->_object == dying)
+                g->_object = nullptr;
+    }
+
+private:
+    SceneObject* _object;
+    RunningGuard* _outer;
+    static inline RunningGuard* s_innermost = nullptr;
+};
 } // namespace
 
 SceneObject::SceneObject(std::string name) : _transform(this), _name(std::move(name)) {}
 
 SceneObject::~SceneObject() {
+    RunningGuard::Forget(this);
     for (size_t i = _children.size(); i-- > 0;) delete _children[i];
     for (Component* c : _components) delete c;
 }
@@ -138,16 +163,22 @@ void SceneObject::SetParent(SceneObject* parent, bool worldPositionStays) {
             stack.insert(stack.end(), o->_children.begin(), o->_children.end());
         }
     }
-    _transform.MarkDirtyForce();
     if (worldPositionStays) {
+        // The world values kept, as SetLocalScale, SetRotation and SetPosition in turn would
+        // keep them; set at once, so the subtree is marked once.
         Vector3 ls = scale;
+        Quaternion lr = rot;
+        Vector3 lp = pos;
         if (parent) {
-            Vector3 ps = parent->_transform.LossyScale();
+            const Transform& pt = parent->_transform;
+            Vector3 ps = pt.LossyScale();
             ls = {ps.x != 0 ? scale.x / ps.x : 0, ps.y != 0 ? scale.y / ps.y : 0, ps.z != 0 ? scale.z / ps.z : 0};
+            lr = pt.Rotation().Inverse() * rot;
+            lp = pt.InverseTransformPoint(pos);
         }
-        _transform.SetLocalScale(ls);
-        _transform.SetRotation(rot);
-        _transform.SetPosition(pos);
+        _transform.SetLocal(lp, lr, ls);
+    } else {
+        _transform.MarkDirtyForce();
     }
     UpdateActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
 }
@@ -251,7 +282,7 @@ void SceneObject::SetActiveFlags(bool active) {
 }
 
 void SceneObject::RunActiveHooks(bool active) {
-    Ref<SceneObject> self(this);
+    const RunningGuard self(this);
     World* world = World::Current();
     for (size_t i = 0; i < _components.size() && self; ++i) {
         Component* c = _components[i];

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/CachedCast.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 
@@ -79,13 +80,13 @@ public:
     template <class T>
     T* GetComponent() const {
         for (Component* c : _components)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroying()) return t;
+            if (auto* t = CachedCast<T>(c); t && !c->IsDestroying()) return t;
         return nullptr;
     }
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (Component* c : _components)
-            if (auto* t = dynamic_cast<T*>(c); t && !c->IsDestroying()) out.push_back(t);
+            if (auto* t = CachedCast<T>(c); t && !c->IsDestroying()) out.push_back(t);
     }
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {

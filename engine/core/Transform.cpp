@@ -111,6 +111,14 @@ void Transform::MarkDirtyForce() {
 
 static float SafeDiv(float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; }
 
+bool Transform::PassesPlainUnchanged(Vector3 v) {
+    // Every component nonzero and finite: for a zero or a value that is not finite the general
+    // sums may give the other sign of zero or a NaN. A product that underflows or overflows only
+    // sends v the general way.
+    const float product = v.x * v.y * v.z;
+    return product != 0 && product - product == 0;
+}
+
 void Transform::SetPosition(Vector3 p) {
     if (const Transform* parent = Parent()) {
         SetLocalPosition(parent->InverseTransformPoint(p));
@@ -142,7 +150,12 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Vector3 d = Rotation().Inverse() * (world - Position());
+    UpdateWorld();
+    Vector3 d = world - _worldPosition;
+    // Under a layer or a pool (unrotated, unscaled) the rotation and the divisions give d back.
+    if (IsPlain() && PassesPlainUnchanged(d))
+        return d;
+    d = _worldRotation.Inverse() * d;
     Vector3 s = LossyScale();
     return {SafeDiv(d.x, s.x), SafeDiv(d.y, s.y), SafeDiv(d.z, s.z)};
 }

@@ -79,6 +79,12 @@ private:
             RecomputeWorld();
     }
     void RecomputeWorld() const;
+    // Whether the world values neither rotate nor scale, as a layer's or a pool's.
+    bool IsPlain() const {
+        return _worldRotation == Quaternion::Identity() && _worldScale == Vector3{1, 1, 1};
+    }
+    // Whether a plain transform's inverse rotation and scale give v back bit for bit.
+    static bool PassesPlainUnchanged(Vector3 v);
 
     // What reading world values touches first, the local values after.
     SceneObject* _owner;

@@ -7,7 +7,7 @@
 
 namespace {
 engine::Ref<engine::Object> LifeOf(IRecycleGObject* object) {
-    if (auto* self = dynamic_cast<engine::Object*>(object))
+    if (auto* self = engine::CachedCast<engine::Object>(object))
         return engine::Ref<engine::Object>(self);
     return engine::Ref<engine::Object>(object->GetGameObject());
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -81,9 +84,18 @@ private:
         engine::Ref<engine::Object> life; // the component (or its object): null once destroyed
         bool Alive() const { return object && life; }
     };
+    // Addresses share their folder and differ in the name after it: the length and the last
+    // eight bytes tell them apart, read in one load instead of a walk over every byte, twice for
+    // each projectile of a crowd (taken, parked).
     struct AddressHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+        std::size_t operator()(std::string_view s) const {
+            std::uint64_t tail = 0;
+            const std::size_t n = std::min<std::size_t>(s.size(), sizeof tail);
+            if (n)
+                std::memcpy(&tail, s.data() + s.size() - n, n);
+            return static_cast<std::size_t>((tail ^ s.size()) * 0x9E3779B97F4A7C15ull);
+        }
     };
     using Queues = std::unordered_map<std::string, RingQueue<Parked>, AddressHash, std::equal_to<>>;
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Ref.h"
 #include "engine/core/RoutineHost.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -211,6 +212,60 @@ TEST_F(ComponentHooks, HookThatDestroysItsOwnObjectAndThrowsIsLoggedWithoutCrash
     EXPECT_TRUE(log.HasError({"Update", "after destroy"})) << log.Dump();
     EXPECT_EQ(_journal.Count("d.OnDestroy"), 1u);
     EXPECT_TRUE(_journal.Has("o.Update@2"));
+}
+
+// An OnEnable or OnDisable run by a change of activity may destroy its own object or the parent
+// whose change it is: the destruction runs its hooks, and the change runs none on the dead
+// objects afterwards (nor touches them: they are freed).
+TEST_F(ComponentHooks, AnActivityHookThatDestroysItsObjectEndsTheChangeThere) {
+    struct Case {
+        const char* name;
+        bool activate;     // the parent is turned on, else off
+        bool childHook;    // the destroying hook is the child's first component's, else the parent's
+        bool destroyChild; // it destroys the child, else the parent
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"off, parent's hook destroys the parent", false, false, false,
+         {"p1.OnDisable", "c1.OnDisable", "c1.OnDestroy", "c2.OnDisable", "c2.OnDestroy", "p1.OnDestroy",
+          "p2.OnDisable", "p2.OnDestroy"}},
+        {"off, child's hook destroys the child", false, true, true,
+         {"p1.OnDisable", "p2.OnDisable", "c1.OnDisable", "c1.OnDestroy", "c2.OnDisable", "c2.OnDestroy"}},
+        {"off, child's hook destroys the parent", false, true, false,
+         {"p1.OnDisable", "p2.OnDisable", "c1.OnDisable", "c1.OnDestroy", "c2.OnDisable", "c2.OnDestroy",
+          "p1.OnDestroy", "p2.OnDestroy"}},
+        {"on, parent's hook destroys the parent", true, false, false,
+         {"p1.OnEnable", "c1.OnDestroy", "c2.OnDestroy", "p1.OnDisable", "p1.OnDestroy", "p2.OnDestroy"}},
+        {"on, child's hook destroys the parent", true, true, false,
+         {"p1.OnEnable", "p2.OnEnable", "c1.OnEnable", "c1.OnDisable", "c1.OnDestroy", "c2.OnDestroy",
+          "p1.OnDisable", "p1.OnDestroy", "p2.OnDisable", "p2.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        auto* parent = SceneObject::Create("Parent");
+        auto* p1 = parent->AddComponent<Probe>("p1", _journal);
+        parent->AddComponent<Probe>("p2", _journal);
+        auto* child = SceneObject::Create("Child", parent);
+        auto* c1 = child->AddComponent<Probe>("c1", _journal);
+        child->AddComponent<Probe>("c2", _journal);
+        Ref<SceneObject> parentLife(parent), childLife(child);
+        if (c.activate)
+            parent->SetActive(false);
+        _journal.Clear();
+        SceneObject* doomed = c.destroyChild ? child : parent;
+        Probe::Action destroy = [doomed](Probe&) { SceneObject::DestroyImmediate(doomed); };
+        Probe* hooked = c.childHook ? c1 : p1;
+        (c.activate ? hooked->onEnable : hooked->onDisable) = destroy;
+        parent->SetActive(c.activate);
+        std::vector<std::string> expected;
+        for (const std::string& line : c.expected)
+            expected.push_back(line + "@0");
+        EXPECT_EQ(_journal.Lines(), expected) << c.name;
+        EXPECT_FALSE(childLife) << c.name;
+        EXPECT_EQ(bool(parentLife), c.destroyChild) << c.name;
+        if (parentLife)
+            SceneObject::DestroyImmediate(parent);
+        _journal.Clear();
+    }
 }
 
 TEST_F(ComponentHooks, PauseFocusAndQuitReachLiveComponentsOnly) {

@@ -1,4 +1,7 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +25,21 @@ void ExpectNear(Vector3 actual, Vector3 expected, const char* what = "") {
 void ExpectSameRotation(Quaternion a, Quaternion b) {
     float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
     EXPECT_NEAR(std::fabs(dot), 1.0f, TOLERANCE);
+}
+
+// Bit for bit, so a zero's sign and a NaN count.
+void ExpectSameBits(Vector3 actual, Vector3 expected, const char* what) {
+    EXPECT_EQ(std::bit_cast<uint32_t>(actual.x), std::bit_cast<uint32_t>(expected.x)) << what << " x";
+    EXPECT_EQ(std::bit_cast<uint32_t>(actual.y), std::bit_cast<uint32_t>(expected.y)) << what << " y";
+    EXPECT_EQ(std::bit_cast<uint32_t>(actual.z), std::bit_cast<uint32_t>(expected.z)) << what << " z";
+}
+
+// World to local under t with the whole rotation and division, whatever t is.
+Vector3 GeneralWorldToLocal(const Transform& t, Vector3 world) {
+    const Vector3 d = t.Rotation().Inverse() * (world - t.Position());
+    const Vector3 s = t.LossyScale();
+    const auto div = [](float a, float b) { return std::fabs(b) < 1e-12f ? 0.0f : a / b; };
+    return {div(d.x, s.x), div(d.y, s.y), div(d.z, s.z)};
 }
 
 class Transforms : public coretest::AppTest {
@@ -175,6 +193,31 @@ TEST_F(Transforms, AMoverUnderACleanOrMovedParentMatchesOnePlacedFromScratch) {
     }
 }
 
+// A layer or a pool neither turns nor scales: world to local under one skips the rotation and the
+// division, and must still give what they give, a zero's sign and a NaN included.
+TEST_F(Transforms, WorldToLocalUnderAPlainParentIsTheGeneralOneBitForBit) {
+    constexpr float INF = std::numeric_limits<float>::infinity();
+    constexpr float NAN_ = std::numeric_limits<float>::quiet_NaN();
+    const Vector3 points[] = {{1.5f, -2.25f, 0.9f}, {0, 3, 0.9f},         {-0.0f, -1, 0.9f},
+                              {2, -0.0f, 0},        {-0.0f, -0.0f, -0.0f}, {INF, 1, 1},
+                              {1, -INF, 1},         {NAN_, 1, 1},          {1e30f, 1e30f, 1e30f},
+                              {1e-30f, 1e-30f, 1e-30f}, {-7, 1e-42f, 3}};
+    const Vector3 layerPlaces[] = {{0, 0, 0}, {-0.0f, 0, -0.0f}, {2, -1, 0.5f}, {1.5f, -2.25f, 0.9f}};
+    for (Vector3 place : layerPlaces) {
+        auto* layer = SceneObject::Create("Layer");
+        layer->GetTransform().SetLocalPosition(place);
+        for (Vector3 world : points)
+            ExpectSameBits(layer->GetTransform().InverseTransformPoint(world),
+                           GeneralWorldToLocal(layer->GetTransform(), world), "world to local");
+        // And a child set there reads back where it was put.
+        auto* child = SceneObject::Create("Child", layer);
+        child->GetTransform().SetPosition({1.5f, -2.25f, 0.9f});
+        ExpectSameBits(child->GetTransform().LocalPosition(),
+                       GeneralWorldToLocal(layer->GetTransform(), {1.5f, -2.25f, 0.9f}), "set world");
+        SceneObject::DestroyImmediate(layer);
+    }
+}
+
 struct AxisCase {
     float parentDeg;
     float selfDeg;
@@ -227,6 +270,47 @@ TEST_F(Transforms, SetParentKeepsOrResetsTheWorldPose) {
         o->SetParent(nullptr);
         ExpectNear(o->GetTransform().Position(), underParent, "back to root");
         EXPECT_EQ(o->Parent(), nullptr);
+    }
+}
+
+// Keeping the world pose sets the three local values at once: they are the ones setting the
+// scale, the rotation and the position in turn gives, bit for bit.
+TEST_F(Transforms, SetParentKeepsTheWorldPoseAsSettingItPieceByPieceWould) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        float degrees;
+        Vector3 scale;
+        bool plainParent;
+    };
+    const Case cases[] = {
+        {"turned scaled parent", {5, 5, 0}, 10, {1, 1, 1}, false},
+        {"turned scaled parent, scaled mover", {-1.5f, 0.25f, 0.9f}, -35, {2, 0.5f, 1}, false},
+        {"plain parent", {5, 5, 0.9f}, 10, {1, 1, 1}, true},
+        {"plain parent, on a zero", {0, -3, 0}, 0, {1, 1, 1}, true},
+    };
+    for (const Case& c : cases) {
+        SceneObject* parent = MakeParent();
+        if (c.plainParent)
+            parent->GetTransform().SetLocal({2, -1, 0}, Quaternion::Identity(), {1, 1, 1});
+        auto* moved = SceneObject::Create("Moved");
+        moved->GetTransform().SetLocal(c.position, Quaternion::Euler(0, 0, c.degrees), c.scale);
+        moved->SetParent(parent);
+
+        // The same world pose set piece by piece on a twin already under the parent.
+        auto* twin = SceneObject::Create("Twin", parent);
+        const Vector3 ps = parent->GetTransform().LossyScale();
+        twin->GetTransform().SetLocalScale({c.scale.x / ps.x, c.scale.y / ps.y, c.scale.z / ps.z});
+        twin->GetTransform().SetRotation(Quaternion::Euler(0, 0, c.degrees));
+        twin->GetTransform().SetPosition(c.position);
+
+        const Transform& m = moved->GetTransform();
+        const Transform& t = twin->GetTransform();
+        ExpectSameBits(m.LocalPosition(), t.LocalPosition(), c.name);
+        EXPECT_EQ(m.LocalRotation(), t.LocalRotation()) << c.name;
+        ExpectSameBits(m.LocalScale(), t.LocalScale(), c.name);
+        ExpectSameBits(m.Position(), t.Position(), c.name);
+        SceneObject::DestroyImmediate(parent);
     }
 }
 
