@@ -48,6 +48,14 @@ void AnimationController::UpdateByModule() {
 void AnimationController::PlayAnimation(int animationID) {
     if (animationID == 0)
         return;
+    // The owners ask for their running row every frame: a track already playing the row, on the
+    // track the row names, is the answer the table lookup below would reach.
+    for (size_t i = 0; i < _animationTrackInfos.size(); ++i) {
+        const AnimationTrackInfo* track = _animationTrackInfos[i].get();
+        if (track && track->IsPlayAnimation(animationID) &&
+            track->Template()->Track == static_cast<int>(i))
+            return;
+    }
     const AnimationTemplate* row = AnimationConfig::GetDataByKey(animationID);
     if (!row) {
         LogModule::Error("Animation " + std::to_string(animationID) + " doesn't exist");

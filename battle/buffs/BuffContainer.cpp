@@ -16,7 +16,9 @@ BuffContainer::BusyScope::~BusyScope() {
         _container._taken.clear();
 }
 
-BuffContainer::BuffContainer(BaseRole* buffOwner) : _buffOwner(buffOwner) {}
+BuffContainer::BuffContainer(BaseRole* buffOwner) : _buffOwner(buffOwner) {
+    RefreshMayHold();
+}
 
 // The owner is being destroyed around us: its buffs are dropped without touching it (its own
 // teardown calls Deinitialize first; the level's clear takes back any effect left over).
@@ -24,6 +26,7 @@ BuffContainer::~BuffContainer() = default;
 
 void BuffContainer::Initialize() {
     _buffBases.clear();
+    RefreshMayHold();
     _buffBases.reserve(RESERVED_BUFFS);
     _taken.reserve(RESERVED_BUFFS);
 }
@@ -80,6 +83,7 @@ void BuffContainer::AddBuff(int buffID) {
         } else {
             buff->_tickedPass = _pass; // not ticked in a pass that is running
             _buffBases.push_back(std::move(buff));
+            RefreshMayHold();
         }
     }
     --_addingCount;
@@ -111,6 +115,13 @@ void BuffContainer::RemoveBuffByType(EnumBuffType type) {
     for (std::size_t i = _buffBases.size(); i-- > 0;)
         if (i < _buffBases.size() && _buffBases[i]->BuffType() == type)
             TakeOut(i);
+}
+
+void BuffContainer::RefreshMayHold() {
+    uint64_t types = 0;
+    for (const auto& buff : _buffBases)
+        types |= TypeBit(buff->BuffType());
+    SetMayHold(types);
 }
 
 bool BuffContainer::ContainsBuffOfType(EnumBuffType type) const {
@@ -161,5 +172,6 @@ std::size_t BuffContainer::IndexOf(const BuffBase* buff) const {
 void BuffContainer::TakeOut(std::size_t index) {
     _taken.push_back(std::move(_buffBases[index]));
     _buffBases.erase(_buffBases.begin() + static_cast<std::ptrdiff_t>(index));
+    RefreshMayHold();
     _taken.back()->Deinitialize();
 }

@@ -65,6 +65,8 @@ private:
     // Out of the list first, so that whatever its end does sees it gone; then deinitialised.
     void TakeOut(std::size_t index);
     bool IsBeingAdded(int buffID) const;
+    // Keeps the quick-no bits to the types in the list; after every change of the list.
+    void RefreshMayHold();
     bool Refused(const BuffBase& buff) const;
 
     BaseRole* _buffOwner = nullptr;

@@ -49,6 +49,9 @@ void ParticleEmitter::Update() {
 }
 
 void ParticleEmitter::Emit(int count) {
+    // Most frames of a burst-only emitter emit nothing: no need to read the transform then.
+    if (count <= 0 || _count >= static_cast<int>(_pool.size()))
+        return;
     const Transform& t = GetTransform();
     Vector3 origin = t.Position();
     Vector3 up = t.Up();
@@ -67,6 +70,7 @@ void ParticleEmitter::Simulate(float dt) {
     if (dt <= 0)
         return;
     // Age and move; dead particles are swapped out so the live ones stay packed.
+    const Vector2 fall = Gravity * dt;
     for (int i = 0; i < _count;) {
         Particle& p = _pool[static_cast<size_t>(i)];
         p.age += dt;
@@ -74,7 +78,7 @@ void ParticleEmitter::Simulate(float dt) {
             p = _pool[static_cast<size_t>(--_count)];
             continue;
         }
-        p.velocity += Gravity * dt;
+        p.velocity += fall;
         p.position += p.velocity * dt;
         ++i;
     }

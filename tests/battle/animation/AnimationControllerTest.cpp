@@ -24,6 +24,8 @@ constexpr const char* ANIMATIONS = R"([
    "Effect": "1", "EffectTime": "0", "Sound": "9", "SoundTime": "500"},
   {"ID": 106, "Track": 0, "AnimationName": "half", "Duration": 500, "IsResetDefault": true},
   {"ID": 107, "Track": 0, "AnimationName": "half", "Duration": 500},
+  {"ID": 108, "Track": 0, "AnimationName": "half", "Duration": 500, "NextAnimation": 109},
+  {"ID": 109, "Track": 2, "AnimationName": "turn", "Duration": 1000, "IsLoop": true},
   {"ID": 301, "Track": 0, "AnimationName": "half", "Duration": 500, "NextAnimation": 302},
   {"ID": 302, "Track": 0, "AnimationName": "half", "Duration": 500, "NextAnimation": 303,
    "Effect": "1,2,99", "EffectTime": "0,0,0", "Sound": "7", "SoundTime": "0"},
@@ -162,6 +164,23 @@ TEST_F(AnimationControllerTest, RunningRowIsNotRestartedAndAnotherReplacesIt) {
         EXPECT_EQ(errors.Errors(), 1u);
     }
     EXPECT_TRUE(Track(0).IsPlayAnimation(107));
+}
+
+// A chained row runs on the track of the row before it; asked for by its id, it starts on the
+// track it names, and once running there it is not restarted.
+TEST_F(AnimationControllerTest, ARowChainedOntoAnotherTrackStillStartsOnItsOwnWhenAskedFor) {
+    controller->PlayAnimation(108);
+    Frames(30);
+    ASSERT_TRUE(Track(0).IsPlayAnimation(109)) << "chained on track 0";
+    EXPECT_EQ(controller->Track(2), nullptr);
+    controller->PlayAnimation(109);
+    ASSERT_NE(controller->Track(2), nullptr);
+    EXPECT_TRUE(Track(2).IsPlayAnimation(109));
+    EXPECT_EQ(SkeletonTrackName(2), "turn");
+    Frames(5);
+    controller->PlayAnimation(109);
+    EXPECT_NEAR(Track(2).ElapsedTime(), 5 * FRAME, 1e-5f) << "not restarted";
+    EXPECT_NEAR(Track(0).ElapsedTime(), 5 * FRAME, 1e-5f);
 }
 
 // The role is at (3, 1), turned 90 degrees and mirrored in x; its skeleton sits at (0, 2) in it,

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "battle/buffs/BuffBase.h"
@@ -21,6 +24,8 @@ constexpr const char* ROWS = R"([
   {"ID": 8407, "BuffType": 17, "Duration": 500, "Param1": "8405"},
   {"ID": 8410, "BuffType": 2, "Duration": 1000},
   {"ID": 8411, "BuffType": 0, "Duration": 1000},
+  {"ID": 8412, "BuffType": 101, "Duration": 500},
+  {"ID": 8413, "BuffType": 19, "Duration": 1000, "Param1": "8405,8406"},
   {"ID": 8301, "BuffType": 19, "Duration": 1000, "Param1": "8301,8405"},
   {"ID": 8302, "BuffType": 19, "Duration": 1000, "Param1": "8303"},
   {"ID": 8303, "BuffType": 19, "Duration": 1000, "Param1": "8302,8406"},
@@ -81,6 +86,46 @@ TEST_F(BuffContainerTest, QueriesAndRemovalByType) {
     role.Buffs().RemoveBuffByType(EnumBuffType::Undefined);
     EXPECT_TRUE(Ids(role).empty());
     EXPECT_TRUE(IsParked(aura));
+}
+
+// The role answers "holds a buff of the type" with a quick no first; after every change of the
+// list the answer must be the walk of the list, for every type, the ones past the bits too.
+TEST_F(BuffContainerTest, TheRolesTypeQueryMatchesTheListAfterEveryChange) {
+    TestRole& role = *MakeRole(EnumBuffTargetKind::NormalEnemy, 20);
+    const auto walk = [&](EnumBuffType type) {
+        for (std::size_t i = 0; i < role.Buffs().Count(); ++i)
+            if (role.Buffs().At(i)->BuffType() == type)
+                return true;
+        return false;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"none held", [] {}},
+        {"a stun, a typeless damage and an immortal", [&] {
+             for (int id : {8405, 8401, 8412})
+                 role.AddOnBuff(id);
+         }},
+        {"the immortal's time is over", [&] { Frames(31); }},
+        {"the stun removed by type", [&] { role.Buffs().RemoveBuffByType(EnumBuffType::Stun); }},
+        {"a group with its two stuns", [&] { role.AddOnBuff(8413); }},
+        {"torn down", [&] { role.Buffs().Deinitialize(); }},
+    };
+    std::vector<EnumBuffType> types;
+    for (int value = 0; value <= static_cast<int>(EnumBuffType::Group); ++value)
+        types.push_back(static_cast<EnumBuffType>(value));
+    types.push_back(EnumBuffType::Immortal);
+    int held = 0;
+    for (const Step& step : steps) {
+        step.change();
+        for (EnumBuffType type : types) {
+            EXPECT_EQ(role.ContainsBuffOfType(type), walk(type)) << step.what << ", type " << static_cast<int>(type);
+            held += walk(type) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(held, 4) << "the steps held buffs of several types";
 }
 
 TEST_F(BuffContainerTest, RowsWithoutClassOrRowBuildNothing) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -248,6 +249,42 @@ TEST_F(SkillHitTest, RecordBuilders) {
     EXPECT_EQ(ram.Damage, 3);
     EXPECT_TRUE(ram.IsKilledAfterDamage);
     EXPECT_FALSE(ram.IsHitted);
+}
+
+// The collider's role is remembered between hits; each step changes what the answer must be,
+// and the answer must stay the parent's first live role, as a fresh look finds it.
+TEST_F(SkillHitTest, AColliderKeepsNamingTheRoleAFreshLookFinds) {
+    engine::Collider2D* collider = HitColliderOf(target);
+    engine::SceneObject* bare = engine::SceneObject::Create("bare");
+    TestRole* second = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::string role;
+    };
+    const std::vector<Step> steps = {
+        {"as made", [] {}, "target"},
+        {"asked again", [] {}, "target"},
+        {"moved under the caster", [&] { collider->GetSceneObject()->SetParent(caster->GetSceneObject()); },
+         "caster"},
+        {"the caster being destroyed",
+         [&] { engine::SceneObject::Destroy(caster); }, "none"},
+        {"a second role beside it",
+         [&] {
+             second = caster->GetSceneObject()->AddComponent<TestRole>();
+             second->Name = "second";
+         },
+         "second"},
+        {"moved under an object with no role", [&] { collider->GetSceneObject()->SetParent(bare); }, "none"},
+        {"back under the target", [&] { collider->GetSceneObject()->SetParent(target->GetSceneObject()); },
+         "target"},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        BaseRole* found = SkillHelper::RoleOf(collider);
+        EXPECT_EQ(found, collider->GetSceneObject()->Parent()->GetComponent<BaseRole>()) << step.what;
+        EXPECT_EQ(found ? static_cast<TestRole*>(found)->Name : "none", step.role) << step.what;
+    }
 }
 
 } // namespace
