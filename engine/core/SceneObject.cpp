@@ -284,7 +284,8 @@ void SceneObject::SetActiveFlags(bool active) {
 void SceneObject::RunActiveHooks(bool active) {
     const RunningGuard self(this);
     World* world = World::Current();
-    for (size_t i = 0; i < _components.size() && self; ++i) {
+    // Whether it still exists is asked first: a hook may have destroyed it, lists and all.
+    for (size_t i = 0; self && i < _components.size(); ++i) {
         Component* c = _components[i];
         // One marked for a deferred destroy still follows its object until the end of the frame.
         if (c->_dying) continue;
@@ -305,7 +306,7 @@ void SceneObject::RunActiveHooks(bool active) {
         }
     }
     // A hook may have changed the state again; that change ran its own hooks.
-    for (size_t i = 0; i < _children.size() && self && _activeInHierarchy == active; ++i) {
+    for (size_t i = 0; self && i < _children.size() && _activeInHierarchy == active; ++i) {
         SceneObject* child = _children[i];
         if (child->_activeSelf && child->_activeInHierarchy == active) child->RunActiveHooks(active);
     }
