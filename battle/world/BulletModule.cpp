@@ -10,6 +10,7 @@
 #include "battle/world/BaseFlyObject.h"
 #include "battle/world/BattleScene.h"
 #include "battle/world/FlyFrame.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -31,12 +32,6 @@ constexpr std::size_t FETCH_AHEAD = 16;
 constexpr int COMPONENT_LINES = 5; // a projectile's fields, its kind's included
 constexpr int OBJECT_LINES = 3;    // a scene object's hierarchy and transform
 constexpr int COLLIDER_LINES = 4;  // a collider's pose check, its circle or box, a box's size
-
-inline void Fetch(const void* p, int lines) {
-    const char* at = static_cast<const char*>(p);
-    for (int k = 0; k < lines; ++k)
-        __builtin_prefetch(at + 64 * k);
-}
 } // namespace
 
 BulletModule::BulletModule() = default;
@@ -95,22 +90,21 @@ void BulletModule::Update() {
     // Launched during the walk: first ticked next frame.
     _tickEnd = _bulletObjects.size();
     for (std::size_t i = 0; i < _tickEnd; ++i) {
-        // Written out here rather than in a helper: GCC finds a function that only fetches free of
-        // effects and drops its calls.
         if (i + FETCH_AHEAD < _tickEnd)
-            Fetch(_bulletObjects[i + FETCH_AHEAD], COMPONENT_LINES);
+            engine::PrefetchLines(_bulletObjects[i + FETCH_AHEAD], COMPONENT_LINES);
         if (i + FETCH_AHEAD / 2 < _tickEnd && _bulletObjects[i + FETCH_AHEAD / 2]) {
             const BaseFlyObject* ahead = _bulletObjects[i + FETCH_AHEAD / 2];
-            Fetch(ahead->GetSceneObject(), OBJECT_LINES);
-            Fetch(ahead->AttackCollider(), COLLIDER_LINES); // only its address is read here
+            engine::PrefetchLines(ahead->GetSceneObject(), OBJECT_LINES);
+            engine::PrefetchLines(ahead->AttackCollider(), COLLIDER_LINES); // only its address is read here
         }
         if (i + FETCH_AHEAD / 4 < _tickEnd && _bulletObjects[i + FETCH_AHEAD / 4])
-            Fetch(_bulletObjects[i + FETCH_AHEAD / 4]->GetSceneObject()->Children().data(), 1);
+            engine::PrefetchLines(_bulletObjects[i + FETCH_AHEAD / 4]->GetSceneObject()->Children().data(),
+                                  1);
         // Its children (the colliders' objects) live as long as it does.
         if (i + FETCH_AHEAD / 8 < _tickEnd && _bulletObjects[i + FETCH_AHEAD / 8]) {
             const engine::SceneObject* ahead = _bulletObjects[i + FETCH_AHEAD / 8]->GetSceneObject();
             for (const engine::SceneObject* child : ahead->Children())
-                Fetch(child, OBJECT_LINES);
+                engine::PrefetchLines(child, OBJECT_LINES);
         }
         BaseFlyObject* bullet = _bulletObjects[i];
         if (!bullet || (playerSkill && bullet->GetSide() != EnumSideType::Player))
@@ -142,7 +136,7 @@ void BulletModule::Update() {
         for (size_t k = 0; k < _told.size(); ++k) {
             if (k + FETCH_AHEAD < _told.size())
                 if (const BaseFlyObject* ahead = _asking[_told[k + FETCH_AHEAD]])
-                    Fetch(ahead, COMPONENT_LINES);
+                    engine::PrefetchLines(ahead, COMPONENT_LINES);
             const size_t i = _told[k];
             if (BaseFlyObject* bullet = _asking[i])
                 bullet->OnOverlap(std::span<engine::Collider2D* const>(_results).subspan(

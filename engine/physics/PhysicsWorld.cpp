@@ -13,7 +13,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PolygonCollider2D.h"
-#include "engine/physics/detail/Prefetch.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
@@ -163,9 +163,9 @@ void PhysicsWorld::SyncTransforms() {
     for (size_t k = 0; k < count; ++k) {
         if (k + SYNC_AHEAD < count) {
             const detail::Proxy& ahead = _proxies[k + SYNC_AHEAD];
-            detail::PrefetchLines(ahead.transform, 1); // read for its world version
+            PrefetchLines(ahead.transform, 1); // read for its world version
             if (!ahead.staged)
-                detail::PrefetchLines(ahead.collider, SYNC_COLLIDER_LINES); // to be refreshed from itself
+                PrefetchLines(ahead.collider, SYNC_COLLIDER_LINES); // to be refreshed from itself
         }
         detail::Proxy& p = _proxies[k];
         int layer = p.layer;

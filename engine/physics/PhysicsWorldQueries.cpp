@@ -4,7 +4,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/detail/Prefetch.h"
+#include "engine/core/Prefetch.h"
 
 namespace engine {
 
@@ -158,10 +158,10 @@ int PhysicsWorld::OverlapColliders(std::span<Collider2D* const> colliders, const
         // The colliders and their objects are all over the heap: what the next ones read is
         // fetched ahead, the collider's own lines first and its transform's once it is in.
         if (i + BATCH_COLLIDER_AHEAD < n)
-            detail::PrefetchLines(colliders[i + BATCH_COLLIDER_AHEAD], BATCH_COLLIDER_LINES);
+            PrefetchLines(colliders[i + BATCH_COLLIDER_AHEAD], BATCH_COLLIDER_LINES);
         if (i + BATCH_TRANSFORM_AHEAD < n && colliders[i + BATCH_TRANSFORM_AHEAD])
             if (const SceneObject* o = colliders[i + BATCH_TRANSFORM_AHEAD]->GetSceneObject())
-                detail::PrefetchLines(&o->GetTransform(), BATCH_TRANSFORM_LINES);
+                PrefetchLines(&o->GetTransform(), BATCH_TRANSFORM_LINES);
         AddToBatch(colliders[i]);
     }
     return AnswerBatch(results.first(n * perCollider), perCollider, counts.first(n));

@@ -29,7 +29,7 @@ constexpr float SLOWEST = 0.3f;
 constexpr int GROUND_KIND = 2;
 
 bool IsBuilding(const BaseRole& enemy) {
-    const auto* kind = dynamic_cast<const ISkillTarget*>(&enemy);
+    const ISkillTarget* kind = enemy.AsSkillTarget();
     return kind && kind->SkillTargetKind() == EnumSkillTargetKind::Building;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace engine::detail {
+namespace engine {
 
 // Asks for the first `lines` cache lines at `p` (null is harmless) ahead of their use.
 inline void PrefetchLines(const void* p, int lines) {
@@ -9,4 +9,4 @@ inline void PrefetchLines(const void* p, int lines) {
         __builtin_prefetch(at + 64 * k);
 }
 
-} // namespace engine::detail
+} // namespace engine
