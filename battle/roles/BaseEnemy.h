@@ -2,6 +2,7 @@
 #include "battle/roles/BaseRole.h"
 #include "battle/roles/EnemyInfo.h"
 #include "battle/roles/EnumMoveMethod.h"
+#include "engine/core/CachedCast.h"
 #include "engine/core/Vector.h"
 
 class BaseSpawnPoint;
@@ -13,7 +14,8 @@ struct EnemyTemplate;
 class BaseEnemy : public BaseRole {
 public:
     // The enemy's stats record; a boss keeps its own (PropertyInfo is then the boss's).
-    EnemyInfo* GetEnemyInfo() const { return dynamic_cast<EnemyInfo*>(PropertyInfo()); }
+    // Asked several times a frame per enemy: the cast is remembered per record type.
+    EnemyInfo* GetEnemyInfo() const { return engine::CachedCast<EnemyInfo>(PropertyInfo()); }
 
     void InitializeBySpawnPoint(BaseSpawnPoint* spawnPoint, const EnemyTemplate* enemyTemplate);
     bool IsInitialized() const { return _isInitialize; }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/buffs/IBuffQuery.h"
+#include "battle/roles/BaseEnemy.h"
 #include "battle/roles/BaseRole.h"
 #include "battle/roles/BattleObjectInfo.h"
 #include "battle/roles/DamageResult.h"
@@ -88,6 +89,34 @@ TEST(BaseRole, DeadWithoutStatsOrHealth) {
     for (int health : {1, 0, -3}) {
         stats->SetHealthPoint(health);
         EXPECT_EQ(role.IsDead(), health <= 0) << health;
+    }
+}
+
+class TestEnemy : public BaseEnemy {};
+
+// A record of a kind made from the enemy's own.
+class TaggedEnemyInfo : public EnemyInfo {};
+
+TEST(BaseEnemy, EnemyInfoIsTheRecordWhenItIsAnEnemysOfAnyKind) {
+    struct Case {
+        const char* name;
+        std::unique_ptr<BattleObjectInfo> (*make)();
+        bool isEnemyInfo;
+    };
+    const Case cases[] = {
+        {"none", [] { return std::unique_ptr<BattleObjectInfo>(); }, false},
+        {"a role's", [] { return std::make_unique<BattleObjectInfo>(); }, false},
+        {"an enemy's",
+         [] { return std::unique_ptr<BattleObjectInfo>(std::make_unique<EnemyInfo>()); }, true},
+        {"made from an enemy's",
+         [] { return std::unique_ptr<BattleObjectInfo>(std::make_unique<TaggedEnemyInfo>()); }, true},
+    };
+    for (const Case& c : cases) {
+        TestEnemy enemy;
+        std::unique_ptr<BattleObjectInfo> info = c.make();
+        BattleObjectInfo* record = info.get();
+        enemy.SetPropertyInfo(std::move(info));
+        EXPECT_EQ(enemy.GetEnemyInfo(), c.isEnemyInfo ? record : nullptr) << c.name;
     }
 }
 
