@@ -66,6 +66,12 @@ constexpr int RAW_FRAMES = 60;
 constexpr int UNHURT_ENEMY = 1000000;
 constexpr int UNHURT_PLAYER = INT_MAX / 2;
 constexpr int COLUMNS = 20;
+// The muzzles' row, from the view's centre: inside the view (9.6 high and 5.4 wide from its
+// centre) and inside the distance from the camera at which a projectile ends.
+constexpr float MUZZLE_HALF_WIDTH = 5;
+constexpr float MUZZLE_HEIGHT = 8;
+static_assert(MUZZLE_HALF_WIDTH * MUZZLE_HALF_WIDTH + MUZZLE_HEIGHT * MUZZLE_HEIGHT <
+              BaseFlyObject::CAMERA_DISTANCE_LIMIT * BaseFlyObject::CAMERA_DISTANCE_LIMIT);
 // Spare projectiles parked in every pool the warming used, beyond its high-water mark so far,
 // and the frames that then bring the crowd back to its steady mix.
 constexpr int SPARE_PER_POOL = 128;
@@ -133,7 +139,9 @@ private:
         }
     }
     void Launch(engine::Vector3 view) {
-        // A fixed walk over muzzles along the bottom and top edges and headings into the field.
+        // A fixed walk over muzzles along the bottom and top of the view and headings into the
+        // field. The muzzles stay within a projectile's distance of the camera, where the roles
+        // shoot from: one launched beyond it would end on its first tick, unseen.
         const int n = static_cast<int>(_next++);
         const bool player = n % 2 == 0;
         const auto& rows = player ? PlayerRows : EnemyRows;
@@ -143,7 +151,8 @@ private:
         launch.Skill = player ? PlayerSkill : EnemySkill;
         launch.Bullet = rows[static_cast<size_t>(n / 2) % rows.size()];
         const float along = static_cast<float>((n * 37) % 100) / 100;
-        launch.Position = {view.x - 10 + 20 * along, view.y + (player ? -9.5f : 9.5f), 0};
+        launch.Position = {view.x + MUZZLE_HALF_WIDTH * (2 * along - 1),
+                           view.y + (player ? -MUZZLE_HEIGHT : MUZZLE_HEIGHT), 0};
         launch.HasRotation = true;
         const float heading = static_cast<float>((n * 53) % 60) - 30 + (player ? 0 : 180);
         launch.Rotation = engine::Quaternion::Euler(0, 0, heading);
