@@ -66,10 +66,11 @@ constexpr int RAW_FRAMES = 60;
 constexpr int UNHURT_ENEMY = 1000000;
 constexpr int UNHURT_PLAYER = INT_MAX / 2;
 constexpr int COLUMNS = 20;
-// The muzzles' row, from the view's centre: inside the view (9.6 high and 5.4 wide from its
-// centre) and inside the distance from the camera at which a projectile ends.
+// The muzzles' row, from the view's centre: inside the view and inside the distance from the
+// camera at which a projectile ends.
 constexpr float MUZZLE_HALF_WIDTH = 5;
 constexpr float MUZZLE_HEIGHT = 8;
+static_assert(MUZZLE_HALF_WIDTH < BattleScene::VIEW_WIDTH / 2 && MUZZLE_HEIGHT < BattleScene::VIEW_HEIGHT / 2);
 static_assert(MUZZLE_HALF_WIDTH * MUZZLE_HALF_WIDTH + MUZZLE_HEIGHT * MUZZLE_HEIGHT <
               BaseFlyObject::CAMERA_DISTANCE_LIMIT * BaseFlyObject::CAMERA_DISTANCE_LIMIT);
 // Spare projectiles parked in every pool the warming used, beyond its high-water mark so far,
