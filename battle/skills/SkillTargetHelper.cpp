@@ -1,6 +1,7 @@
 #include "battle/skills/SkillTargetHelper.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "battle/roles/BaseRole.h"
 #include "battle/roles/PlayerModule.h"
@@ -35,15 +36,16 @@ BaseRole* SkillTargetHelper::GetClosestTarget(EnumSideType side, engine::Vector3
     std::vector<BaseRole*>& enemies = Scratch();
     AliveEnemyList::GetAliveEnemies(enemies);
     BaseRole* closest = nullptr;
-    float closestDistance = 0;
+    float closest2 = 0;
+    // Squares compared: tracing projectiles ask this of every enemy.
+    const float limit2 = maxDistance * std::fabs(maxDistance);
     for (BaseRole* enemy : enemies) {
         if (enemy == exception)
             continue;
-        const float distance =
-            engine::Vector2::Distance(enemy->GetTransform().Position().XY(), myPosition.XY());
-        if (distance <= maxDistance && (!closest || distance < closestDistance)) {
+        const float distance2 = (enemy->GetTransform().Position().XY() - myPosition.XY()).SqrLength();
+        if (distance2 <= limit2 && (!closest || distance2 < closest2)) {
             closest = enemy;
-            closestDistance = distance;
+            closest2 = distance2;
         }
     }
     if (closest && KindOf(closest) == EnumSkillTargetKind::Group)

@@ -1,6 +1,7 @@
 #include "battle/world/BaseFlyObject.h"
 
 #include <array>
+#include <cmath>
 
 #include "battle/animation/EffectHelper.h"
 #include "battle/control/GameControlModule.h"
@@ -47,14 +48,13 @@ void BaseFlyObject::Tick(const FlyFrame& frame) {
     OnOverlap(OverlapNow(_attackCollider, found));
 }
 
-float BaseFlyObject::DistanceToCamera(const FlyFrame& frame) const {
-    if (!frame.HasCamera)
-        return 0;
-    return engine::Vector2::Distance(GetTransform().Position().XY(), frame.CameraPosition);
-}
-
-float BaseFlyObject::DistanceToOrigin() const {
-    return engine::Vector2::Distance(GetTransform().Position().XY(), _originPosition);
+bool BaseFlyObject::IsOutOfReach(const FlyFrame& frame) const {
+    // Squares compared: no root for each of a crowd's projectiles.
+    const engine::Vector2 at = GetTransform().Position().XY();
+    const float range = _bulletTemplate ? _bulletTemplate->Range : 0;
+    return (frame.HasCamera &&
+            (at - frame.CameraPosition).SqrLength() > CAMERA_DISTANCE_LIMIT * CAMERA_DISTANCE_LIMIT) ||
+           (at - _originPosition).SqrLength() >= range * std::fabs(range);
 }
 
 bool BaseFlyObject::IsBelowGroundSurface() const {

@@ -61,9 +61,9 @@ public:
     void Tick(const FlyFrame& frame);
 
     EnumSideType GetSide() const { return _side; }
-    // x-y distances; 0 from the camera when there is none.
-    float DistanceToCamera(const FlyFrame& frame) const;
-    float DistanceToOrigin() const;
+    // More than CAMERA_DISTANCE_LIMIT from the camera (in x-y; never without a camera) or at
+    // least its row's range from where it was fired.
+    bool IsOutOfReach(const FlyFrame& frame) const;
     // Only a Ground battle has a ground.
     bool IsBelowGroundSurface() const;
     // The attack collider's bounds meet the camera's view; always, without a camera.

@@ -1,7 +1,6 @@
 #include "battle/world/BounceObject.h"
 
 #include <array>
-#include <cmath>
 
 #include "battle/roles/BaseRole.h"
 #include "battle/skills/SkillHelper.h"
@@ -48,8 +47,7 @@ void BounceObject::Fire() {
 bool BounceObject::UpdateByModule(const FlyFrame& frame) {
     if (!BeginTick(frame))
         return false;
-    if (IsBelowGroundSurface() || DistanceToCamera(frame) > CAMERA_DISTANCE_LIMIT ||
-        DistanceToOrigin() >= _bulletTemplate->Range) {
+    if (IsBelowGroundSurface() || IsOutOfReach(frame)) {
         SelfDestruct();
         return false;
     }
@@ -170,8 +168,7 @@ void BounceObject::StraightToTarget() {
     const float distance = toTarget.Length();
     if (distance <= 0)
         return;
-    transform.SetRotation(
-        engine::Quaternion::Euler(0, 0, std::atan2(toTarget.y, toTarget.x) * engine::RAD_TO_DEG));
+    transform.SetRotation(engine::Quaternion::TurnFromX(toTarget));
     const float step = GameCommon::MoveSpeedPerFrame(MoveSpeed()) * BOUNCE_SPEED_FACTOR;
     const engine::Vector2 moved = distance <= step ? toTarget : toTarget * (step / distance);
     transform.SetPosition({position.x + moved.x, position.y + moved.y, position.z});

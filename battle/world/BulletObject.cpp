@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 
 #include "battle/roles/BaseRole.h"
@@ -45,7 +44,7 @@ void BulletObject::Fire() {
 bool BulletObject::UpdateByModule(const FlyFrame& frame) {
     if (!BeginTick(frame))
         return false;
-    if (DistanceToCamera(frame) > CAMERA_DISTANCE_LIMIT || DistanceToOrigin() >= _bulletTemplate->Range) {
+    if (IsOutOfReach(frame)) {
         SelfDestruct();
         return false;
     }
@@ -133,10 +132,9 @@ void BulletObject::TracingTarget() {
     engine::Transform& transform = GetTransform();
     const engine::Vector2 toTarget = (target->GetHitPosition() - transform.Position()).XY();
     if (toTarget.SqrLength() > 0) {
-        const float degrees = std::atan2(toTarget.y, toTarget.x) * engine::RAD_TO_DEG;
         const float blend = std::clamp(GameCommon::MoveSpeedPerFrame(MoveSpeed()), 0.0f, 1.0f);
         transform.SetRotation(
-            engine::Quaternion::Slerp(transform.Rotation(), engine::Quaternion::Euler(0, 0, degrees), blend));
+            engine::Quaternion::Slerp(transform.Rotation(), engine::Quaternion::TurnFromX(toTarget), blend));
     }
     StraightStep();
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Quaternion.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -14,6 +15,24 @@ Quaternion Quaternion::AngleAxis(float deg, Vector3 axis) {
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
     if (xDeg == 0 && yDeg == 0) return AngleAxis(zDeg, {0, 0, 1});
     return AngleAxis(yDeg, {0, 1, 0}) * AngleAxis(xDeg, {1, 0, 0}) * AngleAxis(zDeg, {0, 0, 1});
+}
+
+Quaternion Quaternion::TurnFromX(Vector2 direction) {
+    // Half the turn points halfway between x and d, along x + d/|d|, or along the same line
+    // written without the sum that cancels when d points backwards. Scaled first, so that
+    // neither a tiny nor a huge direction leaves the range of the squares.
+    const float largest = std::max(std::fabs(direction.x), std::fabs(direction.y));
+    if (!(largest > 0))
+        return Identity();
+    const Vector2 d = direction / largest;
+    const float length = d.Length();
+    Vector2 half{length + d.x, d.y};
+    if (d.x < 0)
+        half = d.y >= 0 ? Vector2{d.y, length - d.x} : Vector2{-d.y, d.x - length};
+    const float n = half.Length();
+    if (!(n > 0))
+        return Identity();
+    return {0, 0, half.y / n, half.x / n};
 }
 
 Quaternion Quaternion::Normalized() const {

@@ -12,6 +12,9 @@ struct Quaternion {
     static Quaternion Euler(Vector3 e) { return Euler(e.x, e.y, e.z); }
     static Quaternion AngleAxis(float deg, Vector3 axis);
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // The turn about z that brings the x axis onto `direction` (not zero), found without an
+    // angle: projectiles aim at moving targets every frame.
+    static Quaternion TurnFromX(Vector2 direction);
     Vector3 EulerAngles() const;
     Quaternion Inverse() const { return {-x, -y, -z, w}; }
     Quaternion Normalized() const;

@@ -37,4 +37,12 @@ void BoxCollider2D::BuildShape(const Pose2D& pose, ColliderShape& out) const {
     out.SetConvex(corners, 4, pose.Determinant() < 0);
 }
 
+bool BoxCollider2D::MoveShape(const Pose2D& pose, ColliderShape& out) const {
+    if (!out.IsBox()) // built as the polygon of its corners
+        return false;
+    const ColliderShape::Box box = out.GetBox();
+    out.SetBox(pose.Apply(Offset()), box.axisX, box.axisY, box.half);
+    return true;
+}
+
 } // namespace engine

@@ -15,6 +15,7 @@ public:
 
 protected:
     void BuildShape(const Pose2D& pose, ColliderShape& out) const override;
+    bool MoveShape(const Pose2D& pose, ColliderShape& out) const override;
 
 private:
     Vector2 _size{1, 1};

@@ -62,6 +62,7 @@ void Collider2D::RebuildShape() {
     const SceneObject* o = GetSceneObject();
     if (!o) {
         _poseKnown = false;
+        _axesKnown = false;
         _shape.SetEmpty();
         ++_shapeSerial;
         return;
@@ -84,8 +85,13 @@ void Collider2D::RebuildShape() {
         const Pose2D pose = Pose2D::FromTransform(t);
         if (!Finite(pose)) {
             _shape.SetEmpty();
-        } else {
+            _axesKnown = false;
+        } else if (!_axesKnown || pose.AxisX != _builtAxisX || pose.AxisY != _builtAxisY ||
+                   !MoveShape(pose, _shape)) {
             BuildShape(pose, _shape);
+            _builtAxisX = pose.AxisX;
+            _builtAxisY = pose.AxisY;
+            _axesKnown = true;
         }
     }
     ++_shapeSerial;
@@ -140,6 +146,7 @@ void Collider2D::OnDisable() {
 
 void Collider2D::ShapeChanged() {
     _poseKnown = false;
+    _axesKnown = false;
     _plainKnown = false;
     if (_proxy >= 0)
         PhysicsWorld::Get().MarkDirty(this);

@@ -74,6 +74,9 @@ protected:
     // from the world position and scale alone (most queries' case); negative otherwise. Asked
     // again after ShapeChanged.
     virtual float PlainCircleRadius() const { return -1; }
+    // Moves the shape BuildShape made for a pose with the same axes to this pose's origin, when
+    // this kind's shape moves so; false to have it built again.
+    virtual bool MoveShape(const Pose2D& /*pose*/, ColliderShape& /*out*/) const { return false; }
     // Call after changing what BuildShape reads.
     void ShapeChanged();
 
@@ -94,6 +97,11 @@ private:
     int _proxy = -1;
     uint32_t _shapeSerial = 0; // counts rebuilds of _shape
     Vector2 _offset;
+    // The axes the shape was last built with: one whose object has only moved since (most of a
+    // crowd fly without turning) is moved rather than built again.
+    Vector2 _builtAxisX;
+    Vector2 _builtAxisY;
+    bool _axesKnown = false;
     // A moving collider's rebuild and query read the fields above and the shape's first 64
     // bytes, which follow them; what comes after is read only when listeners or pairs change.
     ColliderShape _shape;

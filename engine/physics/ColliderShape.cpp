@@ -211,10 +211,13 @@ void ColliderShape::SetBox(Vector2 center, Vector2 axisX, Vector2 axisY, Vector2
     _isBox = true;
     _plainPolygon = true; // its polygon has a normal on every edge, even a flat one's
     _box = {center, axisX, axisY, half};
-    // The bounds of the corners its polygon will have, as for any polygon.
-    Vector2 corners[4];
-    BoxCorners(_box, corners);
-    _bounds = BoundsOf(corners, 4);
+    // The bounds of the corners its polygon will have, each corner summed as BoxCorners sums it:
+    // rounding keeps order, so the least of the corners' sums is the sum with the least terms.
+    const Vector2 x = axisX * half.x;
+    const Vector2 y = axisY * half.y;
+    const Vector2 ex{std::fabs(x.x), std::fabs(x.y)};
+    const Vector2 ey{std::fabs(y.x), std::fabs(y.y)};
+    _bounds = {center - ex - ey, center + ex + ey};
 }
 
 const b2PolygonShape& ColliderShape::Polygon(b2PolygonShape& scratch) const {

@@ -336,4 +336,18 @@ TEST(Quaternions, EulerAnglesRoundTrip) {
     ExpectNear(v, {0, 0, 1});
 }
 
+// Straight back along -x, and just off it, where x + d/|d| all but cancels.
+TEST(Quaternions, TurnFromXBringsTheXAxisOntoTheDirection) {
+    const Vector2 cases[] = {{1, 0},    {0, 1},        {0, -2},     {3, 4},        {-3, -4},
+                             {-1, 0},   {-1, 1e-4f},   {-1, -1e-4f}, {-5, 0.01f}, {1e-3f, -5},
+                             {1e-20f, 1e-20f}, {2e30f, -1e30f}, {-1e-40f, 3e-41f}};
+    for (Vector2 d : cases) {
+        SCOPED_TRACE(testing::Message() << d.x << ", " << d.y);
+        const Quaternion q = Quaternion::TurnFromX(d);
+        EXPECT_NEAR(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w, 1, 1e-6f);
+        const double length = std::hypot(double{d.x}, double{d.y});
+        ExpectNear(q * Vector3{1, 0, 0}, {static_cast<float>(d.x / length), static_cast<float>(d.y / length), 0});
+    }
+}
+
 } // namespace

@@ -259,6 +259,51 @@ TEST_F(ShapeOverlapTest, BoundsFollowTheTransform) {
     EXPECT_NEAR(b.Size().y, 3, 1e-5);
 }
 
+// A box whose object only moves has its shape moved rather than built again: at every step it
+// must be, bit for bit, the shape of a box built from scratch there, also after a turn, and a
+// box skewed by its parent (a polygon, not a rectangle) too.
+TEST_F(ShapeOverlapTest, AMovedBoxHasTheShapeOfOneBuiltWhereItIs) {
+    const Shape cases[] = {
+        With(BoxAt({0.3f, -1.1f}, {0.8f, 0.2f}, 37),
+             [](Shape& s) {
+                 s.scale = {1.5f, 0.5f};
+                 s.offset = {0.1f, 0.05f};
+             }),
+        With(BoxAt({-2, 0.7f}, {0.4f, 1.2f}, 30),
+             [](Shape& s) {
+                 s.parentScale = {2, 1};
+                 s.parentAngle = 10;
+             }),
+    };
+    for (const Shape& start : cases) {
+        Collider2D* moving = Make(start, "moving");
+        engine::Transform& t = moving->GetTransform();
+        for (int step = 0; step < 12; ++step) {
+            SCOPED_TRACE(step);
+            if (step == 6)
+                t.SetLocalEulerAngles({0, 0, -81});
+            t.SetLocalPosition(t.LocalPosition() + Vector3{0.173f, -0.041f, 0});
+            moving->RefreshShape();
+            Collider2D* fresh = Make(start, "fresh");
+            fresh->GetTransform().SetLocal(t.LocalPosition(), t.LocalRotation(), t.LocalScale());
+            fresh->RefreshShape();
+            const engine::ColliderShape& a = moving->WorldShape();
+            const engine::ColliderShape& b = fresh->WorldShape();
+            ASSERT_EQ(a.IsBox(), b.IsBox());
+            EXPECT_EQ(a.GetBounds().Min, b.GetBounds().Min);
+            EXPECT_EQ(a.GetBounds().Max, b.GetBounds().Max);
+            if (a.IsBox()) {
+                EXPECT_EQ(a.GetBox().center, b.GetBox().center);
+                EXPECT_EQ(a.GetBox().axisX, b.GetBox().axisX);
+                EXPECT_EQ(a.GetBox().axisY, b.GetBox().axisY);
+                EXPECT_EQ(a.GetBox().half, b.GetBox().half);
+            }
+            SceneObject::DestroyImmediate(fresh->GetSceneObject()->Parent());
+        }
+        SceneObject::DestroyImmediate(moving->GetSceneObject()->Parent());
+    }
+}
+
 TEST_F(ShapeOverlapTest, BrokenPolygonGivesNoShapeAndIsLogged) {
     testsupport::ExpectErrors expect({"PolygonCollider2D"});
     auto* poly = Object("bowtie", {0, 0})->AddComponent<engine::PolygonCollider2D>();
